@@ -1,0 +1,87 @@
+#pragma once
+// The PC console as the program's routines see it: formatted output, formatted
+// input with its pending line buffer, getch, clrscr and the ends of the program.
+// It makes no terminal calls itself: a face gives it an input and an output device.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/devices.h"
+#include "console/format.h"
+#include "console/formatted_input.h"
+#include "console/numbers.h"
+
+namespace mathsol {
+
+/// Thrown when a run has made more reads than its limit allows (see set_read_limit).
+struct ReadLimitExceeded : std::exception {
+  const char* what() const noexcept override { return "read limit exceeded"; }
+};
+
+class Console {
+ public:
+  Console(InputDevice& in, OutputDevice& out) : in_(in), out_(out), input_(in) {}
+
+  /// printf: formats and shows the text at once.
+  void printf(std::string_view fmt, std::initializer_list<FormatArg> args = {});
+  /// clrscr: blanks the text screen and homes the cursor.
+  void clrscr() { out_.clear_screen(); }
+  /// Writes text to the standard error stream (a runtime message that goes on).
+  void write_error(std::string_view text) { out_.write_error(text); }
+
+  /// getch: one key, no echo, apart from the pending input. An extended key gives
+  /// 0 here and its scan code at the next call. When no key can ever come, the
+  /// program ends through exit(1).
+  int getch();
+
+  /// scanf("%d"), scanf("%f"), scanf("%s") into a buffer, scanf("%c"); see FormattedInput.
+  bool scan_int(Integer& out) {
+    counted();
+    return input_.read_int(out);
+  }
+  bool scan_real(Real& out) {
+    counted();
+    return input_.read_real(out);
+  }
+  bool scan_word(std::span<char> buffer) {
+    counted();
+    return input_.read_word(buffer);
+  }
+  bool scan_char(char& out) {
+    counted();
+    return input_.read_char(out);
+  }
+  /// fflush(stdin): discards the pending input.
+  void flush_input() { input_.discard_pending(); }
+
+  /// exit(status): ends the program (a Stop travels to the top).
+  [[noreturn]] void exit(int status);
+  /// abort(): ends the program abnormally, status 3.
+  [[noreturn]] void abort();
+
+  FormattedInput& input() { return input_; }
+  OutputDevice& output() { return out_; }
+
+  /// Ends a run that makes more than limit reads (keys and formatted reads) with
+  /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.
+  void set_read_limit(std::uint64_t limit) { read_limit_ = limit; }
+  std::uint64_t reads() const { return reads_; }
+
+ private:
+  void counted() {
+    if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
+  }
+
+  InputDevice& in_;
+  OutputDevice& out_;
+  FormattedInput input_;
+  std::string text_;       // reused for every printf
+  int pending_scan_ = -1;  // the scan code that follows a 0 from getch
+  std::uint64_t reads_ = 0;
+  std::uint64_t read_limit_ = 0;
+};
+
+}  // namespace mathsol

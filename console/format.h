@@ -1,0 +1,42 @@
+#pragma once
+// Formatted output: the printf conversions the program uses, on typed arguments.
+//
+// Supported: %d %i %u %x %c %s %f %e %g %%, the flags "-+ 0#", a width and a
+// precision (digits or "*" is not supported). A "%" that starts no conversion
+// (as before a line end, or a letter that is no conversion) is printed as "%"
+// and the text after it as it stands, as the PC's runtime printed it.
+// A conversion without an argument prints nothing; an argument of the wrong kind
+// is converted (an Integer for %f is taken as its value), never read past.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace mathsol {
+
+/// One argument of a formatted output: a whole number, a real or a text.
+struct FormatArg {
+  enum class Kind { kInt, kReal, kText };
+
+  template <class T>
+    requires std::is_integral_v<T>
+  FormatArg(T v) : kind(Kind::kInt), whole(static_cast<long long>(v)) {}
+  FormatArg(double v) : kind(Kind::kReal), real(v) {}
+  FormatArg(const char* s) : kind(Kind::kText), text(s ? s : "(null)") {}
+  FormatArg(std::string_view s) : kind(Kind::kText), text(s) {}
+
+  Kind kind;
+  long long whole = 0;
+  double real = 0;
+  std::string_view text;
+};
+
+/// Appends fmt with its conversions filled from args to out.
+void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);
+
+/// fmt with its conversions filled from args.
+std::string format(std::string_view fmt, std::initializer_list<FormatArg> args);
+
+}  // namespace mathsol

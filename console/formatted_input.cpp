@@ -1,0 +1,166 @@
+#include "console/formatted_input.h"
+
+#include <cctype>
+#include <cmath>
+#include <charconv>
+#include <cstdint>
+
+namespace mathsol {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
+// Significant digits kept of a real's mantissa; later ones can't change a Real.
+constexpr size_t kMaxMantissa = 800;
+constexpr long kMaxExponent = 100000;
+
+bool is_space(int c) { return c >= 0 && std::isspace(static_cast<unsigned char>(c)); }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+int FormattedInput::peek() {
+  while (pos_ >= pending_.size()) {
+    if (ended_) return -1;
+    pending_.clear();
+    pos_ = 0;
+    ++lines_taken_;
+    if (!device_.read_line(pending_) || pending_.empty()) {
+      ended_ = true;
+      pending_.clear();
+      return -1;
+    }
+    size_t ctrl_z = pending_.find(kCtrlZ);
+    if (ctrl_z != std::string::npos) {
+      pending_.resize(ctrl_z);
+      ended_ = true;
+    }
+  }
+  return static_cast<unsigned char>(pending_[pos_]);
+}
+
+bool FormattedInput::skip_space() {
+  int c;
+  while (is_space(c = peek())) advance();
+  return c >= 0;
+}
+
+template <class OnDigit>
+size_t FormattedInput::take_digits(OnDigit on_digit) {
+  size_t count = 0;
+  for (int c; is_digit(c = peek()); advance(), ++count) on_digit(static_cast<char>(c));
+  return count;
+}
+
+bool FormattedInput::read_int(Integer& out) {
+  if (!skip_space()) return false;
+  Mark start = mark();
+  int c = peek();
+  bool negative = c == '-';
+  if (c == '-' || c == '+') advance();
+  std::uint64_t magnitude = 0;
+  bool too_big = false;
+  size_t digits = take_digits([&](char d) {
+    magnitude = magnitude * 10 + static_cast<unsigned>(d - '0');
+    if (magnitude > kMaxMagnitude) {
+      too_big = true;
+      magnitude = kMaxMagnitude + 1;  // saturate: further digits change nothing
+    }
+  });
+  if (digits == 0) {
+    // No number: a sign read before it stays pending with the rest.
+    reset(start);
+    return false;
+  }
+  if (too_big) {
+    out = negative ? 0 : -1;
+  } else {
+    long long v = static_cast<long long>(magnitude);
+    out = wrap16(negative ? -v : v);
+  }
+  return true;
+}
+
+bool FormattedInput::read_real(Real& out) {
+  if (!skip_space()) return false;
+  Mark start = mark();
+  std::string text;
+  long extra_exponent = 0;
+  int c = peek();
+  if (c == '-' || c == '+') {
+    if (c == '-') text += '-';
+    advance();
+  }
+  size_t mantissa = 0;
+  auto keep = [&](char d) {
+    if (mantissa < kMaxMantissa) text += d;
+    ++mantissa;
+  };
+  size_t whole = take_digits([&](char d) {
+    keep(d);
+    if (mantissa > kMaxMantissa && extra_exponent < kMaxExponent) ++extra_exponent;
+  });
+  size_t fraction = 0;
+  if (peek() == '.') {
+    advance();
+    text += '.';
+    fraction = take_digits(keep);
+  }
+  if (whole + fraction == 0) {
+    reset(start);
+    return false;
+  }
+  // An exponent counts only with at least one digit; otherwise the "e" (and its
+  // sign) stay pending, looked ahead within the line.
+  long exponent = 0;
+  if ((peek() == 'e' || peek() == 'E') && pos_ + 1 < pending_.size()) {
+    size_t at = pos_ + 1;
+    bool exp_negative = pending_[at] == '-';
+    if (pending_[at] == '-' || pending_[at] == '+') ++at;
+    if (at < pending_.size() && is_digit(pending_[at])) {
+      pos_ = at;
+      take_digits([&](char d) {
+        if (exponent < kMaxExponent) exponent = exponent * 10 + (d - '0');
+      });
+      if (exp_negative) exponent = -exponent;
+    }
+  }
+  text += 'e';
+  text += std::to_string(exponent + extra_exponent);
+  double value = 0;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone on overflow and underflow: tell them apart.
+    value = (exponent + extra_exponent) > 0 ? HUGE_VAL : 0.0;
+    if (text[0] == '-') value = -value;
+  }
+  out = store_real(value);
+  return true;
+}
+
+bool FormattedInput::read_word(std::span<char> buffer) {
+  if (!skip_space()) return false;
+  size_t kept = 0;
+  for (int c; (c = peek()) >= 0 && !is_space(c); advance()) {
+    // The part of a word that does not fit its buffer is read and dropped.
+    if (kept + 1 < buffer.size()) buffer[kept++] = static_cast<char>(c);
+  }
+  if (!buffer.empty()) buffer[kept] = '\0';
+  return true;
+}
+
+bool FormattedInput::read_char(char& out) {
+  int c = peek();
+  if (c < 0) return false;
+  advance();
+  out = static_cast<char>(c);
+  return true;
+}
+
+void FormattedInput::discard_pending() {
+  pending_.clear();
+  pos_ = 0;
+}
+
+}  // namespace mathsol

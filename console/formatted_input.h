@@ -1,0 +1,81 @@
+#pragma once
+// Formatted input (scanf) with the PC's pending line buffer.
+//
+// When a read needs a character and nothing is pending, one line is taken from
+// the input device; whatever a read leaves stays pending for the next read, in
+// whatever menu it comes. A Ctrl-Z (26) in a line ends standard input for the rest
+// of the run: what stands before it is still read, what stands after it is lost,
+// and from then on every read assigns nothing and does not wait.
+//
+// Each read returns whether it assigned its target; a read that assigns nothing
+// leaves the target as it was.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "console/devices.h"
+#include "console/numbers.h"
+
+namespace mathsol {
+
+class FormattedInput {
+ public:
+  explicit FormattedInput(InputDevice& device) : device_(device) { pending_.reserve(kBufferSize); }
+
+  /// "%d": skips white space, reads an optionally signed decimal number and stores
+  /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
+  /// Where no number stands nothing is assigned and the text stays pending.
+  bool read_int(Integer& out);
+  /// "%f": skips white space, reads a decimal number (with an optional fraction
+  /// and exponent) and stores it rounded to a Real; one beyond the largest Real
+  /// is the floating-point error stop.
+  bool read_real(Real& out);
+  /// "%s" into a buffer of buffer.size() characters: skips white space and reads
+  /// one word. The word is cut to buffer.size() - 1 characters and the rest of it
+  /// is discarded, so a long word never overflows the buffer; the terminating zero
+  /// byte always follows. Returns false, leaving the buffer as it was, when no word
+  /// comes (the input has ended).
+  bool read_word(std::span<char> buffer);
+  /// "%c": the next character, white space and "\n" included.
+  bool read_char(char& out);
+  /// fflush(stdin): discards everything pending; the next read waits for a new line.
+  void discard_pending();
+
+  /// True once the input has ended (its bytes ran out, or a Ctrl-Z came).
+  bool ended() const { return ended_; }
+  /// The characters read but not yet used.
+  std::string_view pending() const { return std::string_view(pending_).substr(pos_); }
+
+  static constexpr size_t kBufferSize = 512;
+
+ private:
+  /// The next pending character (taking a new line when nothing is pending), or -1.
+  int peek();
+  void advance() { ++pos_; }
+  /// Skips white space; false when the input ends first.
+  bool skip_space();
+  /// Consumes the decimal digits that follow; returns how many there were.
+  template <class OnDigit>
+  size_t take_digits(OnDigit on_digit);
+
+  /// A place in the pending text, to go back to when a read finds no number.
+  struct Mark {
+    size_t pos;
+    std::uint64_t line;
+  };
+  Mark mark() const { return {pos_, lines_taken_}; }
+  /// Goes back to m, if it is still in the pending line (a sign that ended a line
+  /// piece went with that piece).
+  void reset(Mark m) {
+    if (m.line == lines_taken_) pos_ = m.pos;
+  }
+
+  InputDevice& device_;
+  std::string pending_;
+  size_t pos_ = 0;
+  bool ended_ = false;
+  std::uint64_t lines_taken_ = 0;
+};
+
+}  // namespace mathsol

@@ -1,0 +1,42 @@
+#pragma once
+// The keyboard of the stream face: the bytes of standard input are the keys.
+//
+// getch takes the next byte as it is (no escape decoding). A formatted read that
+// needs input takes the next line: every byte up to and including the next "\n",
+// with a "\r" right before that "\n" dropped; a line of more than 511 bytes
+// before its "\n" is taken in pieces of 511 bytes.
+
+#include <string>
+
+#include "console/devices.h"
+
+namespace mathsol {
+
+class StreamInput : public InputDevice {
+ public:
+  /// before_wait, when given, is flushed before the source is asked for more
+  /// bytes, so that everything printed is out before the program waits.
+  explicit StreamInput(ByteSource& source, ByteSink* before_wait = nullptr)
+      : source_(source), before_wait_(before_wait) {}
+
+  int read_key() override;
+  bool read_line(std::string& line) override;
+
+ private:
+  /// The next byte, or -1 when the bytes have run out.
+  int next_byte();
+  int peek_byte();
+  bool fill();
+
+  static constexpr size_t kBlock = 65536;
+  static constexpr size_t kLinePiece = 511;
+
+  ByteSource& source_;
+  ByteSink* before_wait_;
+  std::string buf_;
+  size_t pos_ = 0;
+  int held_ = -1;  // one byte put back by the look-ahead of a line end
+  bool ended_ = false;
+};
+
+}  // namespace mathsol

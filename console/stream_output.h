@@ -1,0 +1,24 @@
+#pragma once
+// The screen of the stream face: formatted output goes to standard output as it
+// was formatted, every clrscr is one form feed, and error texts go to the error
+// stream after everything printed before them.
+
+#include "console/devices.h"
+
+namespace mathsol {
+
+class StreamOutput : public OutputDevice {
+ public:
+  StreamOutput(ByteSink& out, ByteSink& err) : out_(out), err_(err) {}
+
+  void write(std::string_view bytes) override { out_.write(bytes); }
+  void clear_screen() override { out_.write("\f"); }
+  void write_error(std::string_view bytes) override;
+  void flush() override { out_.flush(); }
+
+ private:
+  ByteSink& out_;
+  ByteSink& err_;
+};
+
+}  // namespace mathsol

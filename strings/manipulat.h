@@ -1,0 +1,11 @@
+#pragma once
+// The string menu.
+
+#include "shell/pc.h"
+
+namespace mathsol {
+
+/// The string menu: shows it, runs the chosen item and its return prompts.
+void manipulat(Pc& pc);
+
+}  // namespace mathsol
