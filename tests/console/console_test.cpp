@@ -1,0 +1,94 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "console/stop.h"
+#include "support.h"
+
+namespace mathsol {
+namespace {
+
+/// Keys as a keyboard gives them, extended ones included.
+struct Keyboard : InputDevice {
+  std::deque<int> keys;
+  int read_key() override {
+    if (keys.empty()) return kNoKey;
+    int k = keys.front();
+    keys.pop_front();
+    return k;
+  }
+  bool read_line(std::string&) override { return false; }
+};
+
+TEST(Console, ExtendedKeysGiveZeroThenTheScanCode) {
+  Keyboard kb;
+  kb.keys = {'n', kExtendedKey + 72, 'y'};
+  testing::StringSink out, err;
+  StreamOutput screen(out, err);
+  Console con(kb, screen);
+  EXPECT_EQ(con.getch(), 'n');
+  EXPECT_EQ(con.getch(), 0);
+  EXPECT_EQ(con.getch(), 72);
+  EXPECT_EQ(con.getch(), 'y');
+  try {
+    con.getch();
+    ADD_FAILURE() << "no stop when the keys ran out";
+  } catch (const Stop& stop) {
+    EXPECT_EQ(stop.kind(), StopKind::kExit);
+    EXPECT_EQ(stop.status(), 1);
+  }
+}
+
+TEST(Console, GetchAndFormattedInputDoNotShareBytes) {
+  testing::Machine m("ab12\ncd");
+  Integer v = 0;
+  EXPECT_EQ(m.con().getch(), 'a');
+  ASSERT_TRUE(m.con().scan_int(v) == false);  // "b12" holds no number
+  EXPECT_EQ(m.con().getch(), 'c');            // the pending line is not seen by getch
+  char c;
+  ASSERT_TRUE(m.con().scan_char(c));
+  EXPECT_EQ(c, 'b');
+}
+
+TEST(Console, StopsCarryTheirTexts) {
+  struct Case {
+    StopKind kind;
+    int status;
+    std::string_view out, err;
+  } cases[] = {
+      {StopKind::kAbort, 3, "", "Abnormal program termination\n"},
+      {StopKind::kDivideError, 3, "", "Divide error\n"},
+      {StopKind::kGraphicsStop, 255, "\nBGI Error: Graphics not initialized (use 'initgraph')\n\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    testing::StringSink out, err;
+    StreamOutput screen(out, err);
+    screen.write("before");
+    EXPECT_EQ(report_stop(Stop(c.kind), screen), c.status);
+    EXPECT_EQ(out.text, "before" + std::string(c.out));
+    EXPECT_EQ(err.text, c.err);
+  }
+}
+
+TEST(Console, ReadLimitEndsARunawayRun) {
+  testing::Machine m("");
+  m.con().set_read_limit(100);
+  Integer v;
+  EXPECT_THROW(
+      for (;;) m.con().scan_int(v), ReadLimitExceeded);
+  EXPECT_EQ(m.con().reads(), 101u);
+}
+
+TEST(Console, PrintfAndClrscrOnTheStream) {
+  testing::Machine m("");
+  m.con().printf("%d-%s", {5, "x"});
+  m.con().clrscr();
+  m.con().printf("after\n");
+  EXPECT_EQ(m.out(), "5-x\fafter\n");
+}
+
+}  // namespace
+}  // namespace mathsol

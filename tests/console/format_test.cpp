@@ -1,0 +1,93 @@
+#include "console/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace mathsol {
+namespace {
+
+TEST(Format, IntegerConversions) {
+  struct Case {
+    std::string_view fmt;
+    long long value;
+    std::string_view expected;
+  } cases[] = {
+      {"%d", 7, "7"},
+      {"%d", -32768, "-32768"},
+      {"%3d", 5, "  5"},
+      {"%3d", 10, " 10"},
+      {"%3d", 1234, "1234"},      // a width is a minimum
+      {"%  d", 2, " 2"},          // the space flag, given twice
+      {"%  d", -2, "-2"},
+      {"= %  d Year", 0, "=  0 Year"},
+      {"%-4d|", 3, "3   |"},
+      {"%04d", -3, "-003"},
+      {"%+d", 3, "+3"},
+      {"%u", -1, "65535"},        // an Integer's 16 bits, unsigned
+      {"%x", 255, "ff"},
+      {"%X", -1, "FFFF"},
+      {"%.3d", 7, "007"},
+      {"%ld", 70000, "70000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fmt);
+    EXPECT_EQ(format(c.fmt, {c.value}), c.expected);
+  }
+}
+
+TEST(Format, RealsPrintTheExactBinaryValue) {
+  struct Case {
+    double value;
+    std::string_view expected;
+  } cases[] = {
+      {100.0, "100.00"},
+      {0.125, "0.12"},                          // a tie rounds to even, as C does
+      {0.375, "0.38"},
+      {static_cast<float>(157.625), "157.62"},  // exact in binary, so a tie too
+      {-1e-9, "-0.00"},
+      {static_cast<float>(12.56), "12.56"},
+      {1e20, "100000000000000000000.00"},
+      {FLT_MAX, "340282346638528859811704183484516925440.00"},
+      {-2.5, "-2.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(format("%.2f", {c.value}), c.expected);
+  }
+  EXPECT_EQ(format("%f", {1.5}), "1.500000");
+  EXPECT_EQ(format("%8.1f|", {-1.25}), "    -1.2|");
+  EXPECT_EQ(format("%.2f", {INFINITY}), "inf");
+}
+
+TEST(Format, CharactersAndTexts) {
+  EXPECT_EQ(format("%c=%d\t", {'A', 65}), "A=65\t");
+  EXPECT_EQ(format("  %c", {static_cast<char>(0xB0)}), "  \xB0");  // bytes pass through
+  EXPECT_EQ(format("is=%s\n", {"football"}), "is=football\n");
+  EXPECT_EQ(format("[%5s][%-5s][%.2s]", {"ab", "ab", "abc"}), "[   ab][ab   ][ab]");
+  EXPECT_EQ(format("%s", {static_cast<const char*>(nullptr)}), "(null)");
+}
+
+TEST(Format, PercentThatStartsNoConversion) {
+  // "% " followed by a line end is no conversion: the "%" prints as it stands.
+  EXPECT_EQ(format("= %.2f %\n\n", {5.0}), "= 5.00 %\n\n");
+  EXPECT_EQ(format("100%", {}), "100%");
+  EXPECT_EQ(format("50%% off", {}), "50% off");
+  EXPECT_EQ(format("%q%d", {4}), "%q4");
+}
+
+TEST(Format, MissingOrMismatchedArguments) {
+  EXPECT_EQ(format("a%db%dc", {1}), "a1bc");  // nothing is read past the arguments
+  EXPECT_EQ(format("%d", {2.9}), "2");
+  EXPECT_EQ(format("%.1f", {3}), "3.0");
+  EXPECT_EQ(format("%d", {"x"}), "0");
+}
+
+TEST(Format, HugeWidthsAreClamped) {
+  EXPECT_EQ(format("%99999999d", {1}).size(), 4096u);
+  EXPECT_LE(format("%.99999999f", {1.0}).size(), 4100u);
+}
+
+}  // namespace
+}  // namespace mathsol

@@ -1,0 +1,94 @@
+#pragma once
+// Shared test fixtures: the program, or one routine of it, run in-process on
+// scripted keys through the stream face's rules, with everything it printed.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/devices.h"
+#include "console/stop.h"
+#include "console/stream_input.h"
+#include "console/stream_output.h"
+#include "console/text_screen.h"
+#include "graphics/graphics.h"
+#include "shell/pc.h"
+
+namespace mathsol::testing {
+
+/// Bytes from a string, handed out at most chunk bytes per read (1 shows that
+/// nothing depends on how reads are cut).
+class StringSource : public ByteSource {
+ public:
+  explicit StringSource(std::string data, size_t chunk = 4096)
+      : data_(std::move(data)), chunk_(chunk) {}
+  size_t read(char* buf, size_t n) override;
+  /// How many bytes have been handed out.
+  size_t consumed() const { return pos_; }
+
+ private:
+  std::string data_;
+  size_t chunk_;
+  size_t pos_ = 0;
+};
+
+/// Collects everything written to it.
+class StringSink : public ByteSink {
+ public:
+  void write(std::string_view bytes) override { text += bytes; }
+  std::string text;
+};
+
+/// The folder that drive "c:" stands for in the build tree (with the driver and font files).
+std::filesystem::path test_drive_c();
+
+/// How a run ended and what it printed.
+struct RunResult {
+  std::string out;  ///< standard output
+  std::string err;  ///< standard error
+  int status = -1;  ///< the exit status
+};
+
+/// A Pc on scripted keys: the program's stream face in memory.
+class Machine {
+ public:
+  explicit Machine(std::string keys, std::filesystem::path drive_c = test_drive_c());
+
+  Pc& pc() { return pc_; }
+  Console& con() { return con_; }
+  graphics::Graphics& gfx() { return gfx_; }
+
+  /// Runs one routine; returns the stop that ended the program in it, if any
+  /// (its texts are then written as the face writes them).
+  std::optional<Stop> run(const std::function<void(Pc&)>& routine);
+  /// Runs the whole program until it stops.
+  RunResult run_program();
+
+  const std::string& out() const { return out_.text; }
+  const std::string& err() const { return err_.text; }
+  /// The output as the PC's screen showed it at the end (each "\f" clears it).
+  TextScreen screen() const;
+  /// How many key bytes the run has taken.
+  size_t keys_consumed() const { return source_.consumed(); }
+
+ private:
+  StringSource source_;
+  StringSink out_;
+  StringSink err_;
+  StreamInput input_;
+  StreamOutput output_;
+  Console con_;
+  graphics::Graphics gfx_;
+  Pc pc_;
+};
+
+/// The whole program on these keys.
+RunResult run_keys(std::string keys);
+
+/// Output shown on a fresh 80x25 screen, "\f" clearing it.
+TextScreen render(std::string_view out);
+
+}  // namespace mathsol::testing
