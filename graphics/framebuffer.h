@@ -2,6 +2,7 @@
 // A 640x480 screen of 16-colour pixels (palette indexes 0..15).
 
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Framebuffer {
 
   Framebuffer() : pixels_(kWidth * kHeight, 0) {}
 
-  void clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
+  void clear() { std::memset(pixels_.data(), 0, pixels_.size()); }
   /// Sets one pixel; points off the screen are ignored.
   void set(int x, int y, std::uint8_t colour) {
     if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) pixels_[y * kWidth + x] = colour & 15;

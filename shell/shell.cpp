@@ -27,11 +27,14 @@ void first_title_screen(Pc& pc) {
   pc.con.exit(1);
 }
 
-/// Branches A to D: the sub-menu, then main's own return prompts.
-[[noreturn]] void run_submenu(Pc& pc, void (*submenu)(Pc&), const char* before_first) {
-  if (before_first) pc.con.printf(before_first);
+/// Branches A to D: the sub-menu, then main's own return prompts. before_first
+/// and before_again are done before the first and the second call of the menu.
+[[noreturn]] void run_submenu(Pc& pc, void (*submenu)(Pc&), void (*before_first)(Pc&),
+                              void (*before_again)(Pc&)) {
+  if (before_first) before_first(pc);
   submenu(pc);
   if (ask_back_to_previous(pc.con)) {
+    if (before_again) before_again(pc);
     submenu(pc);
     closing_key_read(pc);
   }
@@ -39,21 +42,23 @@ void first_title_screen(Pc& pc) {
   pc.con.exit(1);
 }
 
+void clear_screen(Pc& pc) { pc.con.clrscr(); }
+void new_line(Pc& pc) { pc.con.printf("\n"); }
+
 [[noreturn]] void dispatch(Pc& pc, char list) {
   switch (list) {
     case 'A':
     case 'a':
-      pc.con.clrscr();
-      run_submenu(pc, cal, nullptr);
+      run_submenu(pc, cal, clear_screen, clear_screen);
     case 'B':
     case 'b':
-      run_submenu(pc, linkedlist, "\n");
+      run_submenu(pc, linkedlist, new_line, nullptr);
     case 'C':
     case 'c':
-      run_submenu(pc, bit, nullptr);
+      run_submenu(pc, bit, nullptr, nullptr);
     case 'D':
     case 'd':
-      run_submenu(pc, manipulat, nullptr);
+      run_submenu(pc, manipulat, nullptr, nullptr);
     default:
       pc.con.printf("           <<<|| Do U want to start again Press Y or N||>>>\n");
       closing_key_read(pc);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "shell/navigation.h"
 #include "shell/shell.h"
@@ -43,6 +50,44 @@ RunResult Machine::run_program() {
 TextScreen Machine::screen() const { return render(out_.text); }
 
 RunResult run_keys(std::string keys) { return Machine(std::move(keys)).run_program(); }
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+RunResult run_binary(std::string_view keys) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("mathsol-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+  std::filesystem::create_directories(dir);
+  auto in = dir / "in", out = dir / "out", err = dir / "err";
+  std::ofstream(in, std::ios::binary) << keys;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const char* binary = MATHSOL_BINARY;
+  char* argv[] = {const_cast<char*>(binary), nullptr};
+  pid_t pid = -1;
+  RunResult result;
+  if (posix_spawn(&pid, binary, &actions, nullptr, argv, environ) == 0) {
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    result.out = read_file(out);
+    result.err = read_file(err);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::filesystem::remove_all(dir);
+  return result;
+}
 
 TextScreen render(std::string_view out) {
   TextScreen screen;

@@ -19,6 +19,41 @@
 
 namespace mathsol::testing {
 
+/// What main prints on the stream face, piece by piece, for end-to-end tests.
+namespace texts {
+/// Both title screens: the first one's clrscr (graphics go to the framebuffer only).
+inline constexpr std::string_view kTitleScreens = "\f";
+inline constexpr std::string_view kStartQuestion =
+    "\n\n"
+    "                  Do you want to start the application ?\n"
+    "                    <<<Press Y/y for 'Yes' N/n for 'No'>>>\n";
+inline constexpr std::string_view kMainMenu =
+    "\f"
+    "                 *************MAIN MENU*************\n"
+    "              \n"
+    "                               \n"
+    "          \t A. Calculation           \n"
+    "\t         B. Linked Lists in C\n"
+    "\t         C. Operation on bits in C\n"
+    "          \t D. Manipulation on character & string in 'c'\n"
+    "                    Press 1 to exit"
+    "\n"
+    "          Enter your choice? <E.g. press A for calculation>\n ";
+inline constexpr std::string_view kBackToPrevious =
+    "\n              <<<||| BACK TO PREVIOUS PRESS Y/N|||>>>\n";
+inline constexpr std::string_view kBackToMain = "              <<<|| BACK TO MAIN MENU PRESS Y/N\n";
+inline constexpr std::string_view kStartAgain =
+    "           <<<|| Do U want to start again Press Y or N||>>>\n";
+/// The echo line of the main menu's choice.
+inline std::string echo(char choice) {
+  return std::string("                     Ok ! U have pressed ") + choice + "\n\n";
+}
+/// Title screens, start question answered yes, and the main menu.
+inline std::string to_main_menu() {
+  return std::string(kTitleScreens) + std::string(kStartQuestion) + std::string(kMainMenu);
+}
+}  // namespace texts
+
 /// Bytes from a string, handed out at most chunk bytes per read (1 shows that
 /// nothing depends on how reads are cut).
 class StringSource : public ByteSource {
@@ -87,6 +122,10 @@ class Machine {
 
 /// The whole program on these keys.
 RunResult run_keys(std::string keys);
+
+/// The built mathsol run as a process with keys as its standard input (a file)
+/// and its standard output and error collected.
+RunResult run_binary(std::string_view keys);
 
 /// Output shown on a fresh 80x25 screen, "\f" clearing it.
 TextScreen render(std::string_view out);

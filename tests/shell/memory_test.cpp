@@ -1,0 +1,74 @@
+// Going round the menus must not grow the stack or the heap: the program goes
+// back to the main menu by restarting, never by nesting calls.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/stream_output.h"
+#include "graphics/graphics.h"
+#include "shell/shell.h"
+#include "support.h"
+
+namespace mathsol {
+namespace {
+
+/// Keys of many trips round the main menu; notes how deep the stack stands at
+/// every key read.
+class RoundTrips : public InputDevice {
+ public:
+  RoundTrips(std::string trip, long count) : trip_(std::move(trip)), left_(count) {}
+
+  int read_key() override {
+    char probe;
+    auto depth = reinterpret_cast<std::uintptr_t>(&probe);
+    lowest_ = std::min(lowest_, depth);
+    highest_ = std::max(highest_, depth);
+    if (pos_ == trip_.size()) {
+      if (--left_ <= 0) return kNoKey;
+      pos_ = 0;
+      if (left_ == kHeapMark) heap_at_mark_ = mallinfo2().uordblks;
+    }
+    return static_cast<unsigned char>(trip_[pos_++]);
+  }
+  bool read_line(std::string&) override { return false; }
+
+  std::uintptr_t stack_spread() const { return highest_ - lowest_; }
+  size_t heap_at_mark() const { return heap_at_mark_; }
+  static constexpr long kHeapMark = 99'000;
+
+ private:
+  std::string trip_;
+  size_t pos_ = 0;
+  long left_;
+  std::uintptr_t lowest_ = UINTPTR_MAX, highest_ = 0;
+  size_t heap_at_mark_ = 0;
+};
+
+/// Output that is thrown away, so that only the program's own memory is measured.
+struct Discard : ByteSink {
+  void write(std::string_view) override {}
+};
+
+TEST(Memory, HundredThousandTripsToTheMainMenu) {
+  // Each trip: the title screen's key, no at the start question, yes to start over.
+  RoundTrips keys(" nY", 100'000);
+  Discard out, err;
+  StreamOutput screen(out, err);
+  Console con(keys, screen);
+  graphics::Graphics gfx(testing::test_drive_c());
+  Pc pc{con, gfx};
+  Stop stop = run_program(pc);
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(con.reads(), 300'001u);  // the last one finds no key
+  EXPECT_LT(keys.stack_spread(), 16u * 1024);
+  long long growth = static_cast<long long>(mallinfo2().uordblks) -
+                     static_cast<long long>(keys.heap_at_mark());
+  EXPECT_LT(growth, 64 * 1024) << "heap grew by " << growth << " bytes over 99,000 trips";
+}
+
+}  // namespace
+}  // namespace mathsol

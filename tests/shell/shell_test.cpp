@@ -1,0 +1,133 @@
+#include "shell/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "console/stream_output.h"
+#include "shell/navigation.h"
+#include "support.h"
+
+namespace mathsol {
+namespace {
+
+using namespace testing::texts;
+using testing::run_keys;
+
+const std::string kStart = std::string(kTitleScreens) + std::string(kStartQuestion);
+const std::string kMenu = std::string(kMainMenu);
+const std::string kPrevious = std::string(kBackToPrevious);
+const std::string kMain = std::string(kBackToMain);
+const std::string kAgain = std::string(kStartAgain);
+
+// Until their menus are in, the sub-menus of A to D return at once, so these runs
+// show main's own prompts right after the choice.
+TEST(Shell, ScriptedRuns) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string out;
+  } cases[] = {
+      {"no at the start question, then no", " n", kStart + kMain},
+      {"Escape at the start question, then another no", " \x1bq", kStart + kMain},
+      {"no, then yes starts over", " nY n", kStart + kMain + kStart + kMain},
+      {"upper-case yes, 1 ends", " Y1\n", kStart + kMenu + echo('1')},
+      {"E: the start-again prompt, no", " yE\nn", kStart + kMenu + echo('E') + kAgain},
+      {"E, then yes: the line end left pending is the next choice at once",
+       " yE\ny y", kStart + kMenu + echo('E') + kAgain + kStart + kMenu + echo('\n') + kAgain},
+      {"a blank first chooses the blank; the rest stays pending",
+       " y x\ny y", kStart + kMenu + echo(' ') + kAgain + kStart + kMenu + echo('x') + kAgain},
+      {"a: clrscr, the menu, then main's prompts; no, no ends",
+       " ya\nnn", kStart + kMenu + echo('a') + "\f" + kPrevious + kMain},
+      {"A, yes at back-to-previous: the menu again, then the closing key read",
+       " yA\nyq", kStart + kMenu + echo('A') + "\f" + kPrevious + "\f"},
+      {"b prints a line end before its menu", " yb\nnn",
+       kStart + kMenu + echo('b') + "\n" + kPrevious + kMain},
+      {"B again: nothing printed before the second call", " yB\nyn",
+       kStart + kMenu + echo('B') + "\n" + kPrevious},
+      {"c and d print nothing before their menus", " yc\nnn",
+       kStart + kMenu + echo('c') + kPrevious + kMain},
+      {"D", " yD\nnn", kStart + kMenu + echo('D') + kPrevious + kMain},
+      {"AB chooses A and leaves B for what reads next", " yAB\nny y",
+       kStart + kMenu + echo('A') + "\f" + kPrevious + kMain + kStart + kMenu + echo('B') + "\n" +
+           kPrevious},
+      {"yes at back-to-main starts over", " yc\nnY n",
+       kStart + kMenu + echo('c') + kPrevious + kMain + kStart + kMain},
+      {"the keys run out at the second title screen", "", std::string(kTitleScreens)},
+      {"the keys run out at the start question", " ", std::string(kStart)},
+      {"formatted input ends: the choice is a blank", " y", kStart + kMenu + echo(' ') + kAgain},
+      {"Ctrl-Z at the main menu", " y\x1a\nyqn",
+       kStart + kMenu + echo(' ') + kAgain + kStart + kMain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto result = run_keys(c.keys);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
+TEST(Shell, MenuLettersStandInColumn18) {
+  testing::Machine m(" y");
+  m.run_program();
+  auto screen = m.screen();
+  int found = 0;
+  for (int row = 0; row < TextScreen::kRows; ++row) {
+    std::string text = screen.row_text(row);
+    for (char letter : {'A', 'B', 'C', 'D'}) {
+      if (text.find(std::string(1, letter) + ". ") == 17) ++found;
+    }
+  }
+  EXPECT_EQ(found, 4);
+}
+
+/// A keyboard whose keys come as the terminal face gives them (extended keys included).
+struct Keyboard : InputDevice {
+  std::deque<int> keys;
+  int read_key() override {
+    if (keys.empty()) return kNoKey;
+    int k = keys.front();
+    keys.pop_front();
+    return k;
+  }
+  bool read_line(std::string&) override { return false; }
+};
+
+TEST(Shell, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
+  Keyboard kb;
+  kb.keys = {' ', kExtendedKey + 72, 'y'};
+  testing::StringSink out, err;
+  StreamOutput screen(out, err);
+  Console con(kb, screen);
+  graphics::Graphics gfx(testing::test_drive_c());
+  Pc pc{con, gfx};
+  Stop stop = run_program(pc);
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(out.text, kStart + kMain);
+  EXPECT_EQ(kb.keys.size(), 1u);  // the 72 ended it; the y was never read
+}
+
+TEST(Shell, TitleScreenTexts) {
+  testing::Machine m(" n");
+  m.run_program();
+  std::vector<std::string> drawn;
+  for (const auto& t : m.gfx().texts()) drawn.push_back(t.text);
+  std::vector<std::string> expected = {
+      "<<<<<<*>>>>>>", "<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>",
+      "<<<USING COMPUTER PROGRAMMING>>>", "COMPILER : TURBO C++", "<<N.B.View the source code>>",
+      "default drive C:\\Program File\\ Quorla\\ SourceCode.txt", "Press any key to start....",
+      "By", "Mr.Dorin Vell Kast", "Under the guidance of", "Miss.Mirel Tasso"};
+  EXPECT_EQ(drawn, expected);
+  const auto& texts = m.gfx().texts();
+  ASSERT_EQ(texts.size(), expected.size());
+  // The centred texts' points on 640x480.
+  EXPECT_EQ(std::make_pair(texts[7].x, texts[7].y), std::make_pair(304, 199));
+  EXPECT_EQ(std::make_pair(texts[8].x, texts[8].y), std::make_pair(319, 239));
+  EXPECT_EQ(std::make_pair(texts[9].x, texts[9].y), std::make_pair(319, 281));
+  EXPECT_EQ(std::make_pair(texts[10].x, texts[10].y), std::make_pair(319, 319));
+  EXPECT_FALSE(m.gfx().active());  // name leaves graphics mode
+}
+
+}  // namespace
+}  // namespace mathsol
