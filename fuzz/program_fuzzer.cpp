@@ -1,0 +1,73 @@
+// Fuzz target: the whole program on the stream face, in-process, with the fuzz
+// input as its keys. Every stop is an ordinary end; output is thrown away. A run
+// that makes more reads than kReadBudget without ending counts as a hang and
+// aborts, so that libFuzzer keeps the input that caused it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/stop.h"
+#include "console/stream_input.h"
+#include "console/stream_output.h"
+#include "graphics/graphics.h"
+#include "shell/pc.h"
+#include "shell/shell.h"
+
+namespace {
+
+/// Keys and formatted reads a run may make. A run that ends makes about as many
+/// reads as its input has bytes (a read that finds no input left is soon
+/// followed by a getch, which ends the run), far below this for the inputs
+/// libFuzzer makes.
+constexpr std::uint64_t kReadBudget = 100'000;
+
+/// The fuzz input, handed out as the bytes of standard input.
+class BytesSource : public mathsol::ByteSource {
+ public:
+  BytesSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::size_t read(char* buf, std::size_t n) override {
+    std::size_t count = n < size_ - pos_ ? n : size_ - pos_;
+    if (count > 0) std::memcpy(buf, data_ + pos_, count);
+    pos_ += count;
+    return count;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+/// Output that is thrown away.
+struct Discard : mathsol::ByteSink {
+  void write(std::string_view) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace mathsol;
+  BytesSource source(data, size);
+  Discard out, err;
+  StreamInput input(source, &out);
+  StreamOutput output(out, err);
+  Console con(input, output);
+  con.set_read_limit(kReadBudget);
+  // One graphics layer for all runs, so that its files are read once: every run
+  // begins with initgraph, which sets all the rest afresh.
+  static graphics::Graphics gfx(MATHSOL_FUZZ_DRIVE_C);
+  Pc pc{con, gfx};
+  try {
+    report_stop(run_program(pc), output);
+  } catch (const ReadLimitExceeded&) {
+    std::fprintf(stderr, "hang: the run made more than %llu reads\n",
+                 static_cast<unsigned long long>(kReadBudget));
+    std::abort();
+  }
+  return 0;
+}
