@@ -33,8 +33,7 @@ void stack(Pc& pc, NodeHeap& heap) {
   pc.con.clrscr();
   pc.con.printf("\t\t**********************STACK(LIFO)********************\n\n");
   do {
-    node* top = start.head() == nullptr ? creat(pc, heap).release()
-                                        : bjoin(pc, heap, start.head());
+    node* top = start.head() == nullptr ? creat(pc, heap).release() : bjoin(pc, heap, start.head());
     if (top == nullptr) break;  // out of memory: the input ends, what is stored is listed
     start.set_head(top);
   } while (ask_to_continue(pc.con, "Do u want to continue?\n"));
