@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr const char* kStackTitle =
 constexpr const char* kPrompt = "Enter an integer data\n";
 constexpr const char* kStackQuestion = "Do u want to continue?\n";
 constexpr const char* kQueueQuestion = "Do u continune?\n";
+/// More reads than any short run needs.
+constexpr std::uint64_t kReadLimit = 1000;
 
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -93,7 +96,9 @@ TEST(StackAndQueue, ElementsAndAnswers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // Every input ends the exercise: a run that keeps reading fails, not hangs.
     testing::Machine s(c.keys);
+    s.con().set_read_limit(kReadLimit);
     EXPECT_FALSE(s.run(run_stack));
     EXPECT_EQ(last_screen(s.out()), stack_listing(c.entered));
     EXPECT_EQ(count(s.out(), kPrompt), c.entered.size());
@@ -101,6 +106,7 @@ TEST(StackAndQueue, ElementsAndAnswers) {
     EXPECT_EQ(s.con().input().pending(), c.left);
 
     testing::Machine q(c.keys);
+    q.con().set_read_limit(kReadLimit);
     EXPECT_FALSE(q.run(run_queue));
     EXPECT_EQ(last_screen(q.out()), queue_listing(c.entered));
     EXPECT_EQ(count(q.out(), kPrompt), c.entered.size());

@@ -73,6 +73,7 @@ TEST(LinkedList, MenuRuns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testing::Machine m(c.keys);
+    m.con().set_read_limit(1000);  // a menu that keeps reading fails, not hangs
     auto stop = m.run(linkedlist);
     ASSERT_TRUE(stop.has_value());
     EXPECT_EQ(m.out(), c.out);
