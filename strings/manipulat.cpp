@@ -47,16 +47,15 @@ void manipulat(Pc& pc) {
   // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
   for (;;) {
     show_menu(con);
+    // A choice whose input holds no number (or has ended) is 0, as every number
+    // read from input is throughout the program: the title screen, then the end.
     Integer a = 0;
-    // Text that holds no number (or the input's end) is a wrong choice, as any
-    // unlisted number is. The text stays pending, so the main menu, which reads
-    // next, takes its first character as its choice.
-    bool got_number = con.scan_int(a);
-    if (got_number && a == 0) {  // 0 and 00 alike: "%d" reads both as 0
+    con.scan_int(a);
+    if (a == 0) {  // 0 and 00 alike: "%d" reads both as 0
       name(pc);
       con.exit(1);
     }
-    auto routine = got_number ? routine_of(a) : nullptr;
+    auto routine = routine_of(a);
     if (!routine) {
       con.printf("                         Oops! Wrong choice...");
       return;

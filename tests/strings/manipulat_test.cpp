@@ -56,9 +56,9 @@ TEST(Manipulat, Choices) {
        End::kReturned, "\n"},
       {"-1", "-1\n", menu() + wrong_choice(), End::kReturned, "\n"},
       {"998", "998\n", menu() + wrong_choice(), End::kReturned, "\n"},
-      {"text that holds no number is a wrong choice and stays pending", "abc\n",
-       menu() + wrong_choice(), End::kReturned, "abc\n"},
-      {"the input has ended: a wrong choice", "", menu() + wrong_choice(), End::kReturned, ""},
+      {"text that holds no number is 0: the title screen's key, the end", "abc\nk", menu(),
+       End::kExit1, "abc\n"},
+      {"the input has ended: 0 as well", "", menu(), End::kExit1, ""},
       {"0: the second title screen, a key, the end", "0\n ", menu(), End::kExit1, "\n"},
       {"00 as 0", "00\n ", menu(), End::kExit1, "\n"},
       {"999: the change-case notice and the prompts", "999\nnn", menu() + kUtol + kPrevious + kMain,
@@ -143,11 +143,8 @@ TEST(Manipulat, ThroughTheMainMenu) {
        " yd\n7\ny8\nn", to_menu_d_lower + menu() + wrong_choice() + kPrevious + menu() + wrong_choice()},
       {"y at the string menu's back-to-main: main anew", " yD\n1\nab\nny n",
        to_menu_d + menu() + length_out(2) + kPrevious + kMain + start + kMain},
-      // The text the menu could not read as a number stays for the main menu: x is
-      // its next choice, read at once.
-      {"text instead of a number is read by the main menu", " yD\nxyz\nny y",
-       to_menu_d + menu() + wrong_choice() + kPrevious + kMain + start +
-           std::string(kMainMenu) + echo('x') + std::string(kStartAgain)},
+      // Text instead of a number reads as 0: the second title screen, then the end.
+      {"text instead of a number is choice 0", " yD\nxyz\nk", to_menu_d + menu()},
       {"00 ends after the second title screen's key", " yd\n00\n ", to_menu_d_lower + menu()},
   };
   for (const auto& c : cases) {
