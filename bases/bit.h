@@ -5,7 +5,9 @@
 
 namespace mathsol {
 
-/// The number-base menu: shows it, runs the chosen item and its return prompts.
+/// The number-base menu: shows it and runs the chosen conversion. It asks no
+/// return question of its own; main's prompts follow when it returns. Choice 0
+/// (also typed as 00) shows the second title screen and ends the program.
 void bit(Pc& pc);
 
 }  // namespace mathsol

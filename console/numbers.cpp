@@ -26,11 +26,12 @@ Integer remainder(Integer a, Integer b) {
 }
 
 Real store_real(double v) {
-  auto r = static_cast<Real>(v);
-  // A finite double that rounds past FLT_MAX, or an infinity that a computation
-  // produced, does not fit a Real.
-  if (std::isinf(r)) throw Stop(StopKind::kFloatOverflow);
-  return r;
+  // Doubles from FLT_MAX plus half a step on round to infinity: they, and an
+  // infinity a computation produced, do not fit a Real. (Checked before the
+  // conversion, which is only defined for values in range.)
+  constexpr double kFirstTooLarge = std::numeric_limits<Real>::max() + 0x1p103;
+  if (std::fabs(v) >= kFirstTooLarge) throw Stop(StopKind::kFloatOverflow);
+  return static_cast<Real>(v);
 }
 
 }  // namespace mathsol

@@ -44,8 +44,10 @@ TEST(Numbers, DivideErrorStops) {
 TEST(Numbers, StoreRealRoundsAndStopsOnOverflow) {
   EXPECT_EQ(store_real(0.1), 0.1f);
   EXPECT_EQ(store_real(FLT_MAX), FLT_MAX);
+  EXPECT_EQ(store_real(FLT_MAX + 0x1p102), FLT_MAX);  // rounds down to the largest Real
+  EXPECT_TRUE(std::isnan(store_real(NAN)));
   EXPECT_EQ(store_real(-1e-50), -0.0f);
-  for (double v : {1e39, -1e39, static_cast<double>(INFINITY), DBL_MAX}) {
+  for (double v : {1e39, -1e39, FLT_MAX + 0x1p103, static_cast<double>(INFINITY), DBL_MAX}) {
     try {
       store_real(v);
       ADD_FAILURE() << v;
