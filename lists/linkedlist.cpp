@@ -9,9 +9,6 @@ namespace mathsol {
 
 namespace {
 
-/// What read_choice gives for input that holds no number: no item has it.
-constexpr Integer kNoChoice = -1;
-
 void show_menu(Console& con) {
   con.clrscr();
   con.printf("         *******************SUBMENU*******************\n\n");
@@ -20,17 +17,6 @@ void show_menu(Console& con) {
   con.printf("                      Press 0 to Main Window\n");
   con.printf("                      Press 00 to exit\n\n");
   con.printf("                    Enter your choice..............\n");
-}
-
-/// The choice, read with "%d" (00 reads as 0). Input that holds no number, or has
-/// ended, is a wrong choice like any unlisted number; the rest of its line is
-/// discarded, so that the menu shown again waits for a new line instead of
-/// meeting the same text, and the main menu never takes it as its letter.
-Integer read_choice(Console& con) {
-  Integer choice = 0;
-  if (con.scan_int(choice)) return choice;
-  con.flush_input();
-  return kNoChoice;
 }
 
 /// This menu's wording of the back-to-previous prompt ("Y/y"), then one key.
@@ -53,8 +39,11 @@ void linkedlist(Pc& pc) {
   // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
   for (;;) {
     show_menu(con);
-    Integer choice = read_choice(con);
-    if (choice == 0) {
+    // A choice whose input holds no number (or has ended) is 0, as every number
+    // read from input is throughout the program: the title screen, then the end.
+    Integer choice = 0;
+    con.scan_int(choice);
+    if (choice == 0) {  // 0 and 00 alike: "%d" reads both as 0
       name(pc);
       con.exit(1);
     }
