@@ -8,9 +8,9 @@
 //   "c:tc\bgi"             the current folder of drive c, which is always its root
 //   "vga16.drv", "bgi\x"   relative to the host's current directory
 // Backslashes and slashes both separate names; empty names and "." are skipped;
-// ".." goes up one name, and at the top (the drive's folder or the current
-// directory) stays there. Other drive letters name no folder. A name holding a
-// NUL character names nothing.
+// ".." takes back the name before it, by name alone, before anything is looked
+// up, and at the top (the drive's folder or the current directory) stays there.
+// Other drive letters name no folder. A name holding a NUL character names nothing.
 
 #include <filesystem>
 #include <optional>

@@ -40,12 +40,13 @@ namespace mathsol::graphics {
 /// One text drawn since the last initgraph, as it was asked for and where it went.
 struct DrawnText {
   std::string text;
-  int x = 0, y = 0;          ///< the point given to outtextxy
+  int x = 0, y = 0;  ///< the point given to outtextxy
   int colour = 15;
-  int font = 0;              ///< the font drawn in, 0: the 8x8 font; 4: the gothic stroked font
-  int size = 1;              ///< the magnification drawn at
-  int left = 0, top = 0;     ///< the box the text covers on the framebuffer
-  int width = 0, height = 0; ///< (a stroked text's box runs from its capitals' top to its baseline)
+  int font = 0;           ///< the font drawn in, 0: the 8x8 font; 4: the gothic stroked font
+  int size = 1;           ///< the magnification drawn at
+  int left = 0, top = 0;  ///< the box the text covers on the framebuffer
+  int width = 0,
+      height = 0;  ///< (a stroked text's box runs from its capitals' top to its baseline)
 };
 
 /// Told when graphics mode begins and ends (the terminal face shows the frame).

@@ -67,7 +67,8 @@ bool encode_png(const Framebuffer& fb, std::vector<unsigned char>& out, std::str
                 const Palette& palette) {
   std::vector<unsigned char> rows = packed_rows(fb);
   std::vector<png_bytep> row_pointers(Framebuffer::kHeight);
-  for (int y = 0; y < Framebuffer::kHeight; ++y) row_pointers[y] = &rows[std::size_t{kRowBytes} * y];
+  for (int y = 0; y < Framebuffer::kHeight; ++y)
+    row_pointers[y] = &rows[std::size_t{kRowBytes} * y];
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
 
@@ -96,7 +97,8 @@ bool write_png(const Framebuffer& fb, const std::filesystem::path& path, std::st
   std::vector<unsigned char> bytes;
   if (!encode_png(fb, bytes, err, palette)) return false;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) {
     if (err) *err = "cannot write " + path.string();

@@ -17,8 +17,7 @@ bool fail(std::string* err, const char* why) {
 }
 
 bool valid_metrics(const StrokeFont& font, std::string* err) {
-  if (font.glyphs.empty() || font.glyphs.size() > 256 ||
-      font.first_code + font.glyphs.size() > 256)
+  if (font.glyphs.empty() || font.glyphs.size() > 256 || font.first_code + font.glyphs.size() > 256)
     return fail(err, "bad range of glyph codes");
   if (font.top >= font.baseline || font.bottom < font.baseline)
     return fail(err, "bad vertical metrics");
@@ -93,8 +92,7 @@ bool parse_stroke_font(std::span<const unsigned char> bytes, StrokeFont& out, st
   std::size_t expected = glyph_count * kGlyphRecordSize + std::size_t{point_count} * 2;
   if (in.remaining() < expected) return fail(err, "stroked font file truncated");
   if (in.remaining() > expected) return fail(err, "stroked font file too long");
-  if (!read_glyphs(in, f, glyph_count, err) || !read_points(in, f, point_count, err))
-    return false;
+  if (!read_glyphs(in, f, glyph_count, err) || !read_points(in, f, point_count, err)) return false;
   if (!valid_stroke_font(f, err)) return false;
   out = std::move(f);
   return true;

@@ -46,8 +46,10 @@ void draw_glyph(Framebuffer& fb, const StrokeFont& font, const StrokeGlyph& g, l
     int nx = clamp_to_int(left + to_pixels(pen + p.x - g.left, scale));
     int ny = clamp_to_int(top + to_pixels(p.y - font.top, scale));
     // A stroke's first point is drawn too, so that a one-point stroke shows as a dot.
-    if (pen_down) stroke(fb, px, py, nx, ny, colour, scale.pen);
-    else stroke(fb, nx, ny, nx, ny, colour, scale.pen);
+    if (pen_down)
+      stroke(fb, px, py, nx, ny, colour, scale.pen);
+    else
+      stroke(fb, nx, ny, nx, ny, colour, scale.pen);
     px = nx;
     py = ny;
     pen_down = true;

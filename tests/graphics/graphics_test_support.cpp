@@ -7,7 +7,7 @@
 #include <iterator>
 #include <random>
 
-namespace mathsol::graphics::testing {
+namespace mathsol::graphics::gfxtest {
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,8 @@ std::vector<unsigned char> read_bytes(const fs::path& path) {
 
 void write_bytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   EXPECT_TRUE(out) << "cannot write " << path;
 }
 
@@ -96,4 +97,4 @@ std::vector<long> colour_counts(const Framebuffer& fb) {
   return counts;
 }
 
-}  // namespace mathsol::graphics::testing
+}  // namespace mathsol::graphics::gfxtest

@@ -16,7 +16,7 @@
 #include "graphics/graphics.h"
 #include "shell/pc.h"
 
-namespace mathsol::graphics::testing {
+namespace mathsol::graphics::gfxtest {
 
 /// The folder that drive c stands for in the build tree (holds tc/bgi/...).
 inline std::filesystem::path build_drive_c() { return MATHSOL_TEST_DRIVE_C; }
@@ -129,4 +129,4 @@ Ink ink_of(const Framebuffer& fb, std::uint8_t colour, int left = 0, int top = 0
 /// The number of pixels of each colour.
 std::vector<long> colour_counts(const Framebuffer& fb);
 
-}  // namespace mathsol::graphics::testing
+}  // namespace mathsol::graphics::gfxtest

@@ -15,7 +15,7 @@
 #include "graphics_test_support.h"
 #include "shell/shell.h"
 
-namespace mathsol::graphics::testing {
+namespace mathsol::graphics::gfxtest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -206,8 +206,16 @@ TEST(TitleScreens, GothicFontFallsBackTo8x8WhenMissingOrMalformed) {
   };
   const Case cases[] = {
       {"missing", nullptr},
-      {"truncated", [](std::vector<unsigned char> b) { b.resize(b.size() - 1); return b; }},
-      {"not a font", [](std::vector<unsigned char> b) { b[0] = 'X'; return b; }},
+      {"truncated",
+       [](std::vector<unsigned char> b) {
+         b.resize(b.size() - 1);
+         return b;
+       }},
+      {"not a font",
+       [](std::vector<unsigned char> b) {
+         b[0] = 'X';
+         return b;
+       }},
       {"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; }},
   };
   for (const Case& c : cases) {
@@ -215,8 +223,10 @@ TEST(TitleScreens, GothicFontFallsBackTo8x8WhenMissingOrMalformed) {
     TestDrive drive;
     CurrentDirectory cwd(drive.elsewhere());
     fs::path font = drive.bgi() / Graphics::kGothicFontFile;
-    if (c.font_bytes) write_bytes(font, c.font_bytes(read_bytes(font)));
-    else fs::remove(font);
+    if (c.font_bytes)
+      write_bytes(font, c.font_bytes(read_bytes(font)));
+    else
+      fs::remove(font);
     ScriptedPc run("k", drive.drive_c());
     Snapshot shot = second_screen(run);
     ASSERT_TRUE(shot.active);
@@ -235,4 +245,4 @@ TEST(TitleScreens, GothicFontFallsBackTo8x8WhenMissingOrMalformed) {
 }
 
 }  // namespace
-}  // namespace mathsol::graphics::testing
+}  // namespace mathsol::graphics::gfxtest
