@@ -39,17 +39,21 @@ std::vector<std::string_view> split_names(std::string_view path) {
   return names;
 }
 
-/// The entry of folder dir that answers to name; nullopt when there is none.
-std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name) {
+/// The entry of folder dir that answers to name, and its status; nullopt when
+/// there is none.
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name,
+                                   fs::file_status& status) {
   std::error_code ec;
   fs::path exact = dir / fs::path(std::string(name));
-  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  status = fs::status(exact, ec);
+  if (fs::exists(status)) return exact;
   std::optional<fs::path> best;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     fs::path entry = it->path().filename();
     if (!same_name(entry.native(), name)) continue;
     if (!best || entry < best->filename()) best = it->path();
   }
+  if (best) status = fs::status(*best, ec);
   return best;
 }
 
@@ -65,13 +69,14 @@ std::optional<fs::path> DosFileSystem::find(std::string_view dos_path) const {
   } else if (!dos_path.empty() && is_separator(dos_path[0])) {
     where = drive_c_;
   }
-  std::error_code ec;
-  if (!fs::is_directory(where, ec)) return std::nullopt;
   std::vector<std::string_view> names = split_names(dos_path);
+  std::error_code ec;
+  if (names.empty() && !fs::is_directory(where, ec)) return std::nullopt;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    std::optional<fs::path> next = find_entry(where, names[i]);
+    fs::file_status status;
+    std::optional<fs::path> next = find_entry(where, names[i], status);
     if (!next) return std::nullopt;
-    if (i + 1 < names.size() && !fs::is_directory(*next, ec)) return std::nullopt;
+    if (i + 1 < names.size() && !fs::is_directory(status)) return std::nullopt;
     where = std::move(*next);
   }
   return where;

@@ -26,13 +26,17 @@ bool read_file_bytes(const std::filesystem::path& path, std::size_t limit,
   // Only regular files: opening a FIFO or a device could wait for ever.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return fail(err, "not a regular file");
+  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return fail(err, ec.message());
+  if (size > limit) return fail(err, "file too large");
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return fail(err, std::strerror(errno));
-  // One byte more than the limit tells a file that is too long.
-  std::vector<unsigned char> bytes(limit + 1);
+  // One byte more than the size tells a file that grew since; the buffer is only
+  // as large as the file, since touching memory costs more than reading it.
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size) + 1);
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
   if (std::ferror(file.get())) return fail(err, "read error");
-  if (got > limit) return fail(err, "file too large");
+  if (got > size) return fail(err, "file changed while read");
   bytes.resize(got);
   out = std::move(bytes);
   return true;

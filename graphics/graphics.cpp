@@ -85,12 +85,16 @@ const StrokeFont* Graphics::gothic_font() {
     last_error_ = it->second.error;
     return nullptr;
   }
-  return &*it->second.font;
+  gothic_ = &*it->second.font;
+  return gothic_;
 }
 
 void Graphics::reset_settings() {
-  frame_.clear();
   texts_.clear();
+  origins_.clear();
+  rendered_ = 0;
+  stale_ = true;
+  gothic_ = nullptr;
   colour_ = 15;
   font_ = 0;
   size_ = 1;
@@ -142,16 +146,39 @@ void Graphics::outtextxy(int x, int y, std::string_view text) {
   // justify_v_ counts from the bottom (0) to the top (2); place counts the other way.
   long long left = place(x, extent.width, justify_h_);
   long long top = place(y, extent.height, 2 - justify_v_);
-  auto colour = static_cast<std::uint8_t>(colour_);
-  if (stroke_)
-    draw_stroke_text(frame_, *stroke_, left, top, text, colour, stroke_scale(size_));
-  else
-    draw_bitmap_text(frame_, driver_->glyphs, left, top, text, colour, t.size);
   t.left = clamp_to_int(left);
   t.top = clamp_to_int(top);
   t.width = clamp_to_int(extent.width);
   t.height = clamp_to_int(extent.height);
   texts_.push_back(std::move(t));
+  origins_.emplace_back(left, top);
+}
+
+const Framebuffer& Graphics::frame() const {
+  if (!frame_) {
+    frame_ = std::make_unique<Framebuffer>();
+    stale_ = false;
+  }
+  if (stale_) {
+    frame_->clear();
+    stale_ = false;
+  }
+  render(*frame_, rendered_);
+  rendered_ = texts_.size();
+  return *frame_;
+}
+
+void Graphics::render(Framebuffer& fb, std::size_t from) const {
+  for (std::size_t i = from; i < texts_.size(); ++i) {
+    const DrawnText& t = texts_[i];
+    auto [left, top] = origins_[i];
+    auto colour = static_cast<std::uint8_t>(t.colour);
+    // A text is only ever recorded in font 4 while the gothic font is loaded.
+    if (t.font == kGothicFont && gothic_)
+      draw_stroke_text(fb, *gothic_, left, top, t.text, colour, stroke_scale(t.size));
+    else if (driver_)
+      draw_bitmap_text(fb, driver_->glyphs, left, top, t.text, colour, t.size);
+  }
 }
 
 void Graphics::settextjustify(int horizontal, int vertical) {

@@ -19,10 +19,15 @@
 // Each file is looked for and loaded once in the life of a Graphics object (for
 // each directory given to initgraph); what was found then, or not found, holds
 // from there on. A run that goes round the menus often reads no file again.
+//
+// A text is placed (its box worked out) when it is drawn, and put into the pixels
+// of the framebuffer when frame() is next asked for: a run that never shows the
+// frame, as through pipes, spends nothing on pixels, not even their memory.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +43,8 @@
 namespace mathsol::graphics {
 
 /// One text drawn since the last initgraph, as it was asked for and where it went.
+/// The box of a stroked text runs from its capitals' top down to its baseline;
+/// ascenders and descenders reach beyond it.
 struct DrawnText {
   std::string text;
   int x = 0, y = 0;  ///< the point given to outtextxy
@@ -45,8 +52,7 @@ struct DrawnText {
   int font = 0;           ///< the font drawn in, 0: the 8x8 font; 4: the gothic stroked font
   int size = 1;           ///< the magnification drawn at
   int left = 0, top = 0;  ///< the box the text covers on the framebuffer
-  int width = 0,
-      height = 0;  ///< (a stroked text's box runs from its capitals' top to its baseline)
+  int width = 0, height = 0;
 };
 
 /// Told when graphics mode begins and ends (the terminal face shows the frame).
@@ -109,7 +115,8 @@ class Graphics {
 
   /// True while graphics mode is on.
   bool active() const { return active_; }
-  const Framebuffer& frame() const { return frame_; }
+  /// The screen, with everything drawn since the last initgraph.
+  const Framebuffer& frame() const;
   /// The texts drawn since the last initgraph, in order.
   const std::vector<DrawnText>& texts() const { return texts_; }
   /// The colours of the display: the driver's palette once one was loaded.
@@ -139,16 +146,22 @@ class Graphics {
   const StrokeFont* gothic_font();
   void reset_settings();
   void leave_graphics();
+  /// Draws the texts not yet in the framebuffer.
+  void render(Framebuffer& fb, std::size_t from) const;
 
   DosFileSystem fs_;
   std::map<std::string, DriverSlot, std::less<>> drivers_;  // by directory
   std::map<std::string, FontSlot, std::less<>> fonts_;      // by directory
   const Driver* driver_ = nullptr;                          // the one in use
+  const StrokeFont* gothic_ = nullptr;                      // loaded for directory_
   std::string directory_;                                   // of the last initgraph
   std::string last_error_;
 
-  Framebuffer frame_;
   std::vector<DrawnText> texts_;
+  std::vector<std::pair<long long, long long>> origins_;  // of texts_, before clamping
+  mutable std::unique_ptr<Framebuffer> frame_;            // made when first asked for
+  mutable std::size_t rendered_ = 0;                      // texts_ already in frame_
+  mutable bool stale_ = false;                            // frame_ shows an earlier screen
   GraphicsObserver* observer_ = nullptr;
   bool active_ = false;
   int colour_ = 15;

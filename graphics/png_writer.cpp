@@ -56,6 +56,9 @@ bool encode_rows(png_structp png, png_infop info, const png_color* colours,
   png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours, 16);
+  // The fastest compression: a title screen is mostly blank, and terminals are
+  // sent a PNG every time the screen is shown.
+  png_set_compression_level(png, 1);
   png_set_rows(png, info, row_pointers);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   return true;

@@ -89,6 +89,26 @@ TEST(Graphics, EveryInitgraphGivesABlankScreenAndTheDefaults) {
   EXPECT_EQ(watch.left, 1);
 }
 
+// Texts go into the pixels when the frame is looked at: every look shows all that
+// was drawn since the last initgraph, also after closegraph.
+TEST(Graphics, FrameShowsEverythingDrawnSinceInitgraph) {
+  Graphics gfx(build_drive_c());
+  init(gfx);
+  gfx.setcolor(2);
+  gfx.outtextxy(0, 0, "A");
+  long first = colour_counts(gfx.frame())[2];
+  EXPECT_GT(first, 0);
+  gfx.outtextxy(100, 0, "A");
+  gfx.settextstyle(4, 0, 2);
+  gfx.setcolor(5);
+  gfx.outtextxy(200, 200, "Gothic");
+  gfx.closegraph();
+  EXPECT_EQ(colour_counts(gfx.frame())[2], 2 * first);
+  EXPECT_GT(colour_counts(gfx.frame())[5], 0);
+  init(gfx);
+  EXPECT_EQ(colour_counts(gfx.frame())[0], 640L * 480);
+}
+
 TEST(Graphics, JustificationPlacesTheBoxAgainstThePoint) {
   struct Case {
     int horizontal, vertical;
@@ -127,9 +147,14 @@ TEST(Graphics, StyleAndColourValuesAreHeldInRange) {
     int drawn_font, drawn_size;
   };
   const Case cases[] = {
-      {0, 3, 0, 3},  {0, 0, 0, 1},   {0, -5, 0, 1}, {0, 99, 0, 10},
-      {4, 1, 4, 1},  {4, 10, 4, 10}, {1, 4, 0, 1},  // a stroked font there is no file for: 8x8 at
-                                                    // size 1
+      {0, 3, 0, 3},
+      {0, 0, 0, 1},
+      {0, -5, 0, 1},
+      {0, 99, 0, 10},
+      {4, 1, 4, 1},
+      {4, 10, 4, 10},
+      {1, 4, 0, 1},  // a stroked font there is no file for: 8x8 at
+                     // size 1
       {-7, 4, 0, 1},
   };
   for (const Case& c : cases) {
