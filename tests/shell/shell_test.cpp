@@ -97,17 +97,7 @@ TEST(Shell, MenuLettersStandInColumn18) {
   EXPECT_EQ(found, 4);
 }
 
-/// A keyboard whose keys come as the terminal face gives them (extended keys included).
-struct Keyboard : InputDevice {
-  std::deque<int> keys;
-  int read_key() override {
-    if (keys.empty()) return kNoKey;
-    int k = keys.front();
-    keys.pop_front();
-    return k;
-  }
-  bool read_line(std::string&) override { return false; }
-};
+using testing::Keyboard;
 
 TEST(Shell, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
   Keyboard kb;
