@@ -3,32 +3,55 @@
 // the title screens use (initgraph, setcolor, outtextxy, settextjustify,
 // settextstyle, getmaxx, getmaxy, closegraph, restorecrtmode).
 //
-// initgraph looks for its driver file in the given DOS directory and then in the
-// current directory. The DOS drive "c:" is a folder of the host that the caller
-// names; the rest of a DOS path is looked up below it case-insensitively, with
-// backslashes as separators. When the driver file cannot be loaded graphics mode
-// is not entered, and the first drawing operation that follows is the graphics
-// stop. A gothic font file that cannot be loaded falls back to the 8x8 font.
+// initgraph looks for its driver file (vga16.drv) in the given DOS directory and
+// then in the current directory; the first place that has the file is the one
+// used. The DOS drive "c:" is a folder of the host that the caller names; the rest
+// of a DOS path is looked up below it case-insensitively, with backslashes as
+// separators (see DosFileSystem). When the driver file cannot be loaded (missing,
+// unreadable or not well formed) graphics mode is not entered, and the first
+// graphics operation that follows, whichever it is, is the graphics stop.
+//
+// The gothic stroked font (font 4, gothic.stf) is looked for in the same two
+// places when settextstyle selects it. When it cannot be loaded, and for every
+// other font number but 0, texts are drawn in the 8x8 font at size 1 instead,
+// with the same justification.
+//
+// Each file is looked for and loaded once in the life of a Graphics object (for
+// each directory given to initgraph); what was found then, or not found, holds
+// from there on. A run that goes round the menus often reads no file again.
+//
+// A text is placed (its box worked out) when it is drawn, and put into the pixels
+// of the framebuffer when frame() is next asked for: a run that never shows the
+// frame, as through pipes, spends nothing on pixels, not even their memory.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/numbers.h"
+#include "graphics/dos_file_system.h"
+#include "graphics/driver_file.h"
 #include "graphics/framebuffer.h"
+#include "graphics/palette.h"
+#include "graphics/stroke_font.h"
 
 namespace mathsol::graphics {
 
 /// One text drawn since the last initgraph, as it was asked for and where it went.
+/// The box of a stroked text runs from its capitals' top down to its baseline;
+/// ascenders and descenders reach beyond it.
 struct DrawnText {
   std::string text;
-  int x = 0, y = 0;          ///< the point given to outtextxy
+  int x = 0, y = 0;  ///< the point given to outtextxy
   int colour = 15;
-  int font = 0;              ///< 0: the 8x8 font; 4: the gothic stroked font
-  int size = 1;              ///< magnification
-  int left = 0, top = 0;     ///< the box the text covers on the framebuffer
+  int font = 0;           ///< the font drawn in, 0: the 8x8 font; 4: the gothic stroked font
+  int size = 1;           ///< the magnification drawn at
+  int left = 0, top = 0;  ///< the box the text covers on the framebuffer
   int width = 0, height = 0;
 };
 
@@ -42,6 +65,19 @@ class GraphicsObserver {
 
 class Graphics {
  public:
+  /// The driver and mode initgraph reports for the 640x480 16-colour display.
+  static constexpr Integer kDetectedDriver = 9;
+  static constexpr Integer kDetectedMode = 2;
+  /// What initgraph reports as the driver when graphics mode is not entered:
+  /// no driver file found or readable, or a driver file not well formed (mode 0).
+  static constexpr Integer kDriverNotFound = -3;
+  static constexpr Integer kDriverInvalid = -4;
+  /// The data files' DOS names.
+  static constexpr std::string_view kDriverFile = "vga16.drv";
+  static constexpr std::string_view kGothicFontFile = "gothic.stf";
+  /// The font number of the gothic stroked font.
+  static constexpr int kGothicFont = 4;
+
   /// drive_c: the host folder that the DOS drive "c:" stands for.
   explicit Graphics(std::filesystem::path drive_c);
   ~Graphics();
@@ -49,38 +85,89 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   /// Enters graphics mode with a blank screen and the default settings (colour 15,
-  /// font 0 at size 1, horizontal, top-left placement). driver 0 asks for
-  /// detection; the driver and mode found come back in both.
+  /// font 0 at size 1, horizontal, top-left placement), also when graphics mode is
+  /// already on. Any driver number asks for the one display there is; the driver
+  /// and mode found come back in both. When the driver file cannot be loaded,
+  /// graphics mode is left off (back to text mode if it was on) and driver gets
+  /// kDriverNotFound or kDriverInvalid.
   void initgraph(Integer& driver, Integer& mode, std::string_view directory);
+  /// The colour of later texts: the low four bits of colour, a palette index.
   void setcolor(int colour);
+  /// Draws text at (x, y) in the current colour, font, size and justification;
+  /// each byte is a character of code page 437.
   void outtextxy(int x, int y, std::string_view text);
+  /// horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top: where
+  /// a text's box stands against its point. A value out of range leaves that
+  /// setting as it was.
   void settextjustify(int horizontal, int vertical);
+  /// Font 0 (8x8) or 4 (gothic) at a magnification, which is held to 1..10. Texts
+  /// are always horizontal: direction is not used.
   void settextstyle(int font, int direction, int size);
   int getmaxx();
   int getmaxy();
-  /// Leaves graphics mode, back to the text mode it was entered from.
+  /// Leaves graphics mode, back to the text mode it was entered from; does nothing
+  /// when graphics mode is off. The frame and its texts stay readable until the
+  /// next initgraph.
   void closegraph();
+  /// Puts the display back in text mode: while graphics mode is on, the same as
+  /// closegraph; right after closegraph (or whenever it is off), nothing.
   void restorecrtmode();
 
   /// True while graphics mode is on.
   bool active() const { return active_; }
-  const Framebuffer& frame() const { return frame_; }
+  /// The screen, with everything drawn since the last initgraph.
+  const Framebuffer& frame() const;
   /// The texts drawn since the last initgraph, in order.
   const std::vector<DrawnText>& texts() const { return texts_; }
+  /// The colours of the display: the driver's palette once one was loaded.
+  const Palette& palette() const { return driver_ ? driver_->palette : kPalette; }
+  /// Why the last driver or font file could not be loaded (empty when all loaded).
+  const std::string& last_error() const { return last_error_; }
   void set_observer(GraphicsObserver* observer) { observer_ = observer; }
 
  private:
+  /// A driver file's outcome for one directory.
+  struct DriverSlot {
+    std::optional<Driver> driver;
+    Integer failure = kDriverNotFound;  ///< when there is no driver
+    std::string error;
+  };
+  struct FontSlot {
+    std::optional<StrokeFont> font;
+    std::string error;
+  };
+
   /// The graphics stop when graphics mode was not entered.
   void require_graphics() const;
+  /// The host path of a data file: in directory, else in the current directory.
+  std::optional<std::filesystem::path> locate(std::string_view directory,
+                                              std::string_view file) const;
+  const DriverSlot& driver_for(std::string_view directory);
+  const StrokeFont* gothic_font();
+  void reset_settings();
+  void leave_graphics();
+  /// Draws the texts not yet in the framebuffer.
+  void render(Framebuffer& fb, std::size_t from) const;
 
-  std::filesystem::path drive_c_;
-  Framebuffer frame_;
+  DosFileSystem fs_;
+  std::map<std::string, DriverSlot, std::less<>> drivers_;  // by directory
+  std::map<std::string, FontSlot, std::less<>> fonts_;      // by directory
+  const Driver* driver_ = nullptr;                          // the one in use
+  const StrokeFont* gothic_ = nullptr;                      // loaded for directory_
+  std::string directory_;                                   // of the last initgraph
+  std::string last_error_;
+
   std::vector<DrawnText> texts_;
+  std::vector<std::pair<long long, long long>> origins_;  // of texts_, before clamping
+  mutable std::unique_ptr<Framebuffer> frame_;            // made when first asked for
+  mutable std::size_t rendered_ = 0;                      // texts_ already in frame_
+  mutable bool stale_ = false;                            // frame_ shows an earlier screen
   GraphicsObserver* observer_ = nullptr;
   bool active_ = false;
   int colour_ = 15;
   int font_ = 0;
   int size_ = 1;
+  const StrokeFont* stroke_ = nullptr;  // the stroked font of font_, if it loaded
   int justify_h_ = 0, justify_v_ = 2;
 };
 

@@ -5,7 +5,10 @@
 
 namespace mathsol {
 
-/// The linked-list menu: shows it, runs the chosen item and its return prompts.
+/// The linked-list menu: shows it, runs the stack or the queue exercise, then asks
+/// with its own wording of the return prompts; no at both ends the program
+/// through abort. Choice 0 (also typed 00) shows the second title screen and ends
+/// the program through exit(1).
 void linkedlist(Pc& pc);
 
 }  // namespace mathsol

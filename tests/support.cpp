@@ -22,6 +22,13 @@ size_t StringSource::read(char* buf, size_t n) {
   return count;
 }
 
+int Keyboard::read_key() {
+  if (keys.empty()) return kNoKey;
+  int k = keys.front();
+  keys.pop_front();
+  return k;
+}
+
 std::filesystem::path test_drive_c() { return MATHSOL_TEST_DRIVE_C; }
 
 Machine::Machine(std::string keys, std::filesystem::path drive_c)

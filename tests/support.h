@@ -2,6 +2,7 @@
 // Shared test fixtures: the program, or one routine of it, run in-process on
 // scripted keys through the stream face's rules, with everything it printed.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -68,6 +69,14 @@ class StringSource : public ByteSource {
   std::string data_;
   size_t chunk_;
   size_t pos_ = 0;
+};
+
+/// Keys as a keyboard gives them (extended keys included); formatted input gets
+/// no lines from it.
+struct Keyboard : InputDevice {
+  std::deque<int> keys;
+  int read_key() override;
+  bool read_line(std::string&) override { return false; }
 };
 
 /// Collects everything written to it.

@@ -10,17 +10,7 @@
 namespace mathsol {
 namespace {
 
-/// Keys as a keyboard gives them, extended ones included.
-struct Keyboard : InputDevice {
-  std::deque<int> keys;
-  int read_key() override {
-    if (keys.empty()) return kNoKey;
-    int k = keys.front();
-    keys.pop_front();
-    return k;
-  }
-  bool read_line(std::string&) override { return false; }
-};
+using testing::Keyboard;
 
 TEST(Console, ExtendedKeysGiveZeroThenTheScanCode) {
   Keyboard kb;

@@ -4,7 +4,11 @@
 
 #include <deque>
 
+#include "bases/bit.h"
+#include "calc/cal.h"
 #include "console/stream_output.h"
+#include "lists/linkedlist.h"
+#include "strings/manipulat.h"
 #include "shell/navigation.h"
 #include "support.h"
 
@@ -20,13 +24,20 @@ const std::string kPrevious = std::string(kBackToPrevious);
 const std::string kMain = std::string(kBackToMain);
 const std::string kAgain = std::string(kStartAgain);
 
-// Until their menus are in, the sub-menus of A to D return at once, so these runs
-// show main's own prompts right after the choice.
+/// What a sub-menu prints when it runs alone on these keys: main's own texts
+/// around it are what these tests check.
+std::string alone(void (*menu)(Pc&), std::string keys) {
+  testing::Machine m(std::move(keys));
+  m.run(menu);
+  return m.out();
+}
+
 TEST(Shell, ScriptedRuns) {
   struct Case {
     const char* what;
     std::string keys;
     std::string out;
+    int status = 1;
   } cases[] = {
       {"no at the start question, then no", " n", kStart + kMain},
       {"Escape at the start question, then another no", " \x1bq", kStart + kMain},
@@ -37,22 +48,24 @@ TEST(Shell, ScriptedRuns) {
        " yE\ny y", kStart + kMenu + echo('E') + kAgain + kStart + kMenu + echo('\n') + kAgain},
       {"a blank first chooses the blank; the rest stays pending",
        " y x\ny y", kStart + kMenu + echo(' ') + kAgain + kStart + kMenu + echo('x') + kAgain},
-      {"a: clrscr, the menu, then main's prompts; no, no ends",
-       " ya\nnn", kStart + kMenu + echo('a') + "\f" + kPrevious + kMain},
-      {"A, yes at back-to-previous: the menu again, then the closing key read",
-       " yA\nyq", kStart + kMenu + echo('A') + "\f" + kPrevious + "\f"},
-      {"b prints a line end before its menu", " yb\nnn",
-       kStart + kMenu + echo('b') + "\n" + kPrevious + kMain},
-      {"B again: nothing printed before the second call", " yB\nyn",
-       kStart + kMenu + echo('B') + "\n" + kPrevious},
-      {"c and d print nothing before their menus", " yc\nnn",
-       kStart + kMenu + echo('c') + kPrevious + kMain},
-      {"D", " yD\nnn", kStart + kMenu + echo('D') + kPrevious + kMain},
-      {"AB chooses A and leaves B for what reads next", " yAB\nny y",
-       kStart + kMenu + echo('A') + "\f" + kPrevious + kMain + kStart + kMenu + echo('B') + "\n" +
-           kPrevious},
-      {"yes at back-to-main starts over", " yc\nnY n",
-       kStart + kMenu + echo('c') + kPrevious + kMain + kStart + kMain},
+      {"a: clrscr, the menu, then main's prompts; no, no ends", " ya\n18\nnn",
+       kStart + kMenu + echo('a') + "\f" + alone(cal, "18\n") + kPrevious + kMain},
+      {"A, yes at back-to-previous: clrscr, the menu again, then the closing key read",
+       " yA\n18\ny18\nq",
+       kStart + kMenu + echo('A') + "\f" + alone(cal, "18\n") + kPrevious + "\f" +
+           alone(cal, "18\n")},
+      {"b prints a line end before its menu", " yb\n3\nnn",
+       kStart + kMenu + echo('b') + "\n" + alone(linkedlist, "3\nnn"), 3},
+      {"c prints nothing before its menu", " yc\n3\nnn",
+       kStart + kMenu + echo('c') + alone(bit, "3\n") + kPrevious + kMain},
+      {"C again: nothing printed before the second call", " yC\n3\ny3\nn",
+       kStart + kMenu + echo('C') + alone(bit, "3\n") + kPrevious + alone(bit, "3\n")},
+      {"D", " yD\n7\nnn",
+       kStart + kMenu + echo('D') + alone(manipulat, "7\n") + kPrevious + kMain},
+      {"AB chooses A, and the menu's read takes the B at once", " yAB\nk",
+       kStart + kMenu + echo('A') + "\f" + alone(cal, "B\nk")},
+      {"yes at back-to-main starts over", " yc\n3\nnY n",
+       kStart + kMenu + echo('c') + alone(bit, "3\n") + kPrevious + kMain + kStart + kMain},
       {"the keys run out at the second title screen", "", std::string(kTitleScreens)},
       {"the keys run out at the start question", " ", std::string(kStart)},
       {"formatted input ends: the choice is a blank", " y", kStart + kMenu + echo(' ') + kAgain},
@@ -63,8 +76,10 @@ TEST(Shell, ScriptedRuns) {
     SCOPED_TRACE(c.what);
     auto result = run_keys(c.keys);
     EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.status, c.status);
+    if (c.status == 1) {
+      EXPECT_EQ(result.err, "");
+    }
   }
 }
 
@@ -82,17 +97,7 @@ TEST(Shell, MenuLettersStandInColumn18) {
   EXPECT_EQ(found, 4);
 }
 
-/// A keyboard whose keys come as the terminal face gives them (extended keys included).
-struct Keyboard : InputDevice {
-  std::deque<int> keys;
-  int read_key() override {
-    if (keys.empty()) return kNoKey;
-    int k = keys.front();
-    keys.pop_front();
-    return k;
-  }
-  bool read_line(std::string&) override { return false; }
-};
+using testing::Keyboard;
 
 TEST(Shell, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
   Keyboard kb;
