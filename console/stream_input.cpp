@@ -1,5 +1,6 @@
 #include "console/stream_input.h"
 
+#include <memory>
 #include <utility>
 
 namespace mathsol {
@@ -7,9 +8,11 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_->flush();
-  buf_.resize(kBlock);
-  size_t n = source_.read(buf_.data(), kBlock);
-  buf_.resize(n);
+  // Left uninitialised: only the bytes read are looked at, and a short run
+  // touches (and pays for) only the pages its bytes land in.
+  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
+  size_t n = source_.read(buf_.get(), kBlock);
+  size_ = n;
   pos_ = 0;
   if (n == 0) ended_ = true;
   return n > 0;
@@ -17,7 +20,7 @@ bool StreamInput::fill() {
 
 int StreamInput::peek_byte() {
   if (held_ >= 0) return held_;
-  if (pos_ >= buf_.size() && !fill()) return -1;
+  if (pos_ >= size_ && !fill()) return -1;
   return static_cast<unsigned char>(buf_[pos_]);
 }
 

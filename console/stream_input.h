@@ -6,6 +6,7 @@
 // with a "\r" right before that "\n" dropped; a line of more than 511 bytes
 // before its "\n" is taken in pieces of 511 bytes.
 
+#include <memory>
 #include <string>
 
 #include "console/devices.h"
@@ -33,7 +34,8 @@ class StreamInput : public InputDevice {
 
   ByteSource& source_;
   ByteSink* before_wait_;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;  // the last block read, size_ bytes of it
+  size_t size_ = 0;
   size_t pos_ = 0;
   int held_ = -1;  // one byte put back by the look-ahead of a line end
   bool ended_ = false;
