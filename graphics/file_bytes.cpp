@@ -1,17 +1,19 @@
 #include "graphics/file_bytes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <system_error>
 
 namespace mathsol::graphics {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
 };
 
 bool fail(std::string* err, const std::string& why) {
@@ -23,19 +25,27 @@ bool fail(std::string* err, const std::string& why) {
 
 bool read_file_bytes(const std::filesystem::path& path, std::size_t limit,
                      std::vector<unsigned char>& out, std::string* err) {
-  // Only regular files: opening a FIFO or a device could wait for ever.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return fail(err, "not a regular file");
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(err, ec.message());
+  // Only regular files are read. O_NONBLOCK: opening a FIFO must not wait for a
+  // writer; what was opened is then looked at before anything is read from it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(err, std::strerror(errno));
+  FdCloser closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(err, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail(err, "not a regular file");
+  auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size > limit) return fail(err, "file too large");
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return fail(err, std::strerror(errno));
   // One byte more than the size tells a file that grew since; the buffer is only
   // as large as the file, since touching memory costs more than reading it.
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size) + 1);
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (std::ferror(file.get())) return fail(err, "read error");
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(err, "read error");
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   if (got > size) return fail(err, "file changed while read");
   bytes.resize(got);
   out = std::move(bytes);
