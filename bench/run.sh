@@ -4,14 +4,16 @@
 # throughput against the C library's scanf and printf, peak memory over many
 # restarts and sub-menu loops, and the title screens' time per frame.
 #
-# usage: bench/run.sh [BUILD_DIR]     (default build-bench)
+# usage: bench/run.sh [BUILD_DIR [CMAKE_OPTIONS...]]     (default build-bench)
+# e.g. bench/run.sh build-bench-shared -DMATHSOL_STATIC=OFF for a shared link.
 # Runs are pinned to one processor when taskset is there (less noise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
+shift || true
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATHSOL_TESTS=OFF \
-  -DMATHSOL_BENCH=ON >/dev/null
+  -DMATHSOL_BENCH=ON "$@" >/dev/null
 ninja -C "$build" >/dev/null
 
 mathsol=$build/bin/mathsol
