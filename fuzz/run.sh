@@ -15,13 +15,15 @@ build=${2:-build-asan}
 bin=$build/fuzz
 bgi=$build/share/mathsol/c/tc/bgi
 work=$build/fuzz
+# The Hershey fonts beside the one the build reads (every .jhf there is a seed).
+jhf=$(sed -n 's/^MATHSOL_GOTHIC_JHF:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 # Each target with the folders of its seeds.
 declare -A seeds=(
   [program_fuzzer]="fuzz/seeds/program"
   [driver_file_fuzzer]="$bgi/vga16.drv"
   [stroke_font_fuzzer]="$bgi/gothic.stf"
-  [hershey_fuzzer]="/usr/share/hershey-fonts"
+  [hershey_fuzzer]="$(dirname "${jhf:-/usr/share/hershey-fonts/gothgbt.jhf}")"
 )
 declare -A options=(
   [program_fuzzer]="-dict=fuzz/program.dict -max_len=4096"
