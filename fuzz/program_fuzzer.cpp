@@ -1,13 +1,17 @@
 // Fuzz target: the whole program on the stream face, in-process, with the fuzz
-// input as its keys. Every stop is an ordinary end; output is thrown away. A run
-// that makes more reads than kReadBudget without ending counts as a hang and
-// aborts, so that libFuzzer keeps the input that caused it.
+// input as its keys. Every stop is an ordinary end; standard output is thrown
+// away. The run must end as the program can end: status 1 with nothing on the
+// error stream, or status 3 with its stop's text (after any number of pow
+// domain-error lines, which the run goes on after). A run that makes more reads
+// than kReadBudget without ending counts as a hang. Either fault aborts, so that
+// libFuzzer keeps the input that caused it.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -48,12 +52,32 @@ struct Discard : mathsol::ByteSink {
   void write(std::string_view) override {}
 };
 
+/// The error stream, kept to be checked.
+struct Collect : mathsol::ByteSink {
+  void write(std::string_view bytes) override { text += bytes; }
+  std::string text;
+};
+
+/// The error text without the lines that pow's domain errors write.
+std::string without_pow_errors(std::string text) {
+  static constexpr std::string_view kPowError = "pow: DOMAIN error\n";
+  for (auto at = text.find(kPowError); at != std::string::npos; at = text.find(kPowError, at))
+    text.erase(at, kPowError.size());
+  return text;
+}
+
+[[noreturn]] void fault(const char* what, int status, const std::string& err) {
+  std::fprintf(stderr, "%s: status %d, error text \"%s\"\n", what, status, err.c_str());
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mathsol;
   BytesSource source(data, size);
-  Discard out, err;
+  Discard out;
+  Collect err;
   StreamInput input(source, &out);
   StreamOutput output(out, err);
   Console con(input, output);
@@ -63,7 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static graphics::Graphics gfx(MATHSOL_FUZZ_DRIVE_C);
   Pc pc{con, gfx};
   try {
-    report_stop(run_program(pc), output);
+    Stop stop = run_program(pc);
+    int status = report_stop(stop, output);
+    std::string rest = without_pow_errors(err.text);
+    bool ordinary = stop.kind() == StopKind::kExit && status == 1 && rest.empty();
+    bool abnormal = status == 3 && !rest.empty() && rest == stop.stderr_text();
+    if (!ordinary && !abnormal) fault("unexpected end", status, err.text);
   } catch (const ReadLimitExceeded&) {
     std::fprintf(stderr, "hang: the run made more than %llu reads\n",
                  static_cast<unsigned long long>(kReadBudget));
