@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: once in the normal build, once
-# in a build with the address, undefined-behaviour and leak sanitizers (clang,
-# in build-asan/, which also holds the fuzz targets), and then a short run of
-# every fuzz target. MATHSOL_FUZZ_SECONDS sets that run's length (10 seconds).
+# in a build with the address, undefined-behaviour and leak sanitizers (clang;
+# CMake preset asan, in build-asan/, which also holds the fuzz targets), and
+# then a short run of every fuzz target. MATHSOL_FUZZ_SECONDS sets that run's
+# length (10 seconds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 ctest --test-dir build -j"$(nproc)" --output-on-failure
 
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMATHSOL_FUZZ=ON >/dev/null
+cmake --preset asan >/dev/null
 ninja -C build-asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # (Not detect_stack_use_after_return: its frames live off the stack, and the
