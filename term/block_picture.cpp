@@ -100,7 +100,11 @@ Item make_item(const DrawnText& t, std::size_t order, const GlyphSet8x8& glyphs,
   item.middle = (t.top + t.height / 2.0) * BlockPicture::kRows / Framebuffer::kHeight;
   if (allow_large && is_large(t)) {
     item.rows = block_letters(t.text, glyphs);
-    if (static_cast<int>(item.rows[0].size()) > BlockPicture::kColumns) item.rows.clear();
+    int width = static_cast<int>(item.rows[0].size());
+    bool inked = std::any_of(item.rows.begin(), item.rows.end(), [](const auto& row) {
+      return std::any_of(row.begin(), row.end(), [](char32_t g) { return g != U' '; });
+    });
+    if (width > BlockPicture::kColumns || !inked) item.rows.clear();
   }
   if (item.rows.empty()) {
     item.rows.push_back(plain_letters(t.text));

@@ -8,7 +8,8 @@
 // a larger size) becomes large letters of block characters: its glyphs in the 8x8
 // font, packed to their inked columns with a one-pixel gap, drawn with quadrant
 // blocks (2x2 pixels a cell), 4 rows high and centred where the text was; one
-// that would not fit in 80 columns is written as plain text instead.
+// that would not fit in 80 columns, or has no glyphs to be made of, is written
+// as plain text instead.
 //
 // A text whose box lies wholly off the screen is left out.
 //
