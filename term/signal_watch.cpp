@@ -70,6 +70,11 @@ void on_crash(int signo) {
 }
 
 void install(int signo, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  sigaction(signo, nullptr, &old);
+  // A signal ignored by whoever started the program (nohup, a background job)
+  // stays ignored, as a program is expected to leave it.
+  if (old.sa_handler == SIG_IGN && handler == on_ending) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);

@@ -8,6 +8,7 @@
 //                                      (a shell reports 128 + its number, 130 for
 //                                      Ctrl-C). A second one before that: the
 //                                      emergency restore, and the signal's own end.
+//                                      One ignored at start (nohup) stays ignored.
 //   SIGWINCH                           recorded: repaint at the new size
 //   SIGCONT                            recorded: the terminal modes again, repaint
 //   SIGTSTP                            ignored: Ctrl-Z is a key here, as on the PC

@@ -238,6 +238,8 @@ struct termios PtyTerminal::modes() const {
   return t;
 }
 
+void PtyTerminal::set_modes(const struct termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
+
 bool same_modes(const struct termios& a, const struct termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&

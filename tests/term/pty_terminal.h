@@ -72,6 +72,8 @@ class PtyTerminal {
   /// The terminal's modes now, and as they were before the program started.
   struct termios modes() const;
   const struct termios& modes_before() const { return before_; }
+  /// Sets the terminal's modes, as a shell does while a program is stopped.
+  void set_modes(const struct termios& modes);
 
  private:
   void pump(int timeout_ms);

@@ -204,6 +204,36 @@ TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
   }
 }
 
+TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  t.send_signal(SIGSTOP);
+  t.settle(50);
+  // What a shell does to the terminal while the program is stopped.
+  struct termios cooked = t.modes_before();
+  t.set_modes(cooked);
+  t.send_signal(SIGCONT);
+  t.settle(100);
+  EXPECT_FALSE(testing::same_modes(t.modes(), cooked));
+  t.type("y");  // one key, no Enter: taken at once only in the program's modes
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, UnknownTerminalTypeFallsBackToTheStreamFace) {
+  PtyOptions options;
+  options.term = "no-such-terminal";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for("mathsol: unknown terminal type \"no-such-terminal\"")) << t.screen();
+  t.type("\x04");  // end of input at the title screen's key read: an ordinary end
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
 TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
   PtyTerminal t;
   to_main_menu(t);
