@@ -93,11 +93,12 @@ std::vector<char32_t> plain_letters(std::string_view text) {
 /// Whether a text is drawn as large letters: anything but the 8x8 font at size 1.
 bool is_large(const DrawnText& t) { return t.font != 0 || t.size > 1; }
 
-Item make_item(const DrawnText& t, std::size_t order, const GlyphSet8x8& glyphs, bool allow_large) {
+Item make_item(const DrawnText& t, std::size_t order, const GlyphSet8x8& glyphs, bool allow_large,
+               int rows) {
   Item item;
   item.colour = t.colour & 15;
   item.order = order;
-  item.middle = (t.top + t.height / 2.0) * BlockPicture::kRows / Framebuffer::kHeight;
+  item.middle = (t.top + t.height / 2.0) * rows / Framebuffer::kHeight;
   if (allow_large && is_large(t)) {
     item.rows = block_letters(t.text, glyphs);
     int width = static_cast<int>(item.rows[0].size());
@@ -122,7 +123,7 @@ Item make_item(const DrawnText& t, std::size_t order, const GlyphSet8x8& glyphs,
 }
 
 /// Gives each item rows of its own, in order; false when they do not all fit.
-bool place(std::vector<Item>& items) {
+bool place(std::vector<Item>& items, int rows) {
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.middle < b.middle; });
   int free_row = 0;
@@ -131,7 +132,7 @@ bool place(std::vector<Item>& items) {
     item.top = std::max(wanted, free_row);
     free_row = item.top + item.height();
   }
-  int limit = BlockPicture::kRows;
+  int limit = rows;
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     it->top = std::min(it->top, limit - it->height());
     limit = it->top;
@@ -145,12 +146,13 @@ bool on_screen(const DrawnText& t) {
          static_cast<long long>(t.left) + t.width > 0 && static_cast<long long>(t.top) + t.height > 0;
 }
 
-std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs) {
+std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,
+                          int rows) {
   for (bool allow_large : {true, false}) {
     std::vector<Item> items;
     for (std::size_t i = 0; i < texts.size(); ++i)
-      if (on_screen(texts[i])) items.push_back(make_item(texts[i], i, glyphs, allow_large));
-    if (place(items) || !allow_large) return items;
+      if (on_screen(texts[i])) items.push_back(make_item(texts[i], i, glyphs, allow_large, rows));
+    if (place(items, rows) || !allow_large) return items;
   }
   return {};
 }
@@ -170,11 +172,13 @@ void append_utf8(char32_t c, std::string& out) {
 
 }  // namespace
 
-BlockPicture::BlockPicture(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs) {
-  for (const Item& item : lay_out(texts, glyphs)) {
+BlockPicture::BlockPicture(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,
+                           int rows) {
+  rows = std::clamp(rows, 1, kRows);
+  for (const Item& item : lay_out(texts, glyphs, rows)) {
     for (int r = 0; r < item.height(); ++r) {
       int row = item.top + r;
-      if (row < 0 || row >= kRows) continue;
+      if (row < 0 || row >= rows) continue;
       const auto& line = item.rows[r];
       for (std::size_t i = 0; i < line.size(); ++i) {
         long long column = item.left + static_cast<long long>(i);

@@ -13,7 +13,8 @@
 //
 // A text whose box lies wholly off the screen is left out.
 //
-// Rows: 480 pixel rows become 25 text rows, each text at the row of its middle.
+// Rows: 480 pixel rows become the grid's rows (25, or fewer for a terminal that
+// has fewer, such as the common 24), each text at the row of its middle.
 // Texts keep their top-to-bottom order and each gets rows of its own: one that
 // would overlap the text above it moves down, and when the last would run off
 // the bottom, texts move up into the free rows above. When even that does not
@@ -46,8 +47,10 @@ class BlockPicture {
 
   /// An empty grid.
   BlockPicture() = default;
-  /// The texts laid out; glyphs: the 8x8 font the large letters are made of.
-  BlockPicture(const std::vector<graphics::DrawnText>& texts, const graphics::GlyphSet8x8& glyphs);
+  /// The texts laid out on the first rows (1..25) of the grid; glyphs: the 8x8
+  /// font the large letters are made of.
+  BlockPicture(const std::vector<graphics::DrawnText>& texts, const graphics::GlyphSet8x8& glyphs,
+               int rows = kRows);
 
   const BlockCell& at(int row, int column) const { return cells_[row][column]; }
   /// One row in UTF-8, trailing blanks dropped.

@@ -67,7 +67,10 @@ void Display::show_frame() {
   picture_shown_ = true;
 }
 
-void Display::show_blocks() { painter_.paint(BlockPicture(gfx_.texts(), glyphs())); }
+void Display::show_blocks() {
+  // On a terminal of fewer rows than the PC's 25 the picture is laid out on those.
+  painter_.paint(BlockPicture(gfx_.texts(), glyphs(), session_.size().rows));
+}
 
 void Display::remove_picture() {
   if (!picture_shown_) return;

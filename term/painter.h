@@ -9,6 +9,10 @@
 // on a smaller terminal the part around the cursor is shown, so that what is
 // typed is always in view. The block picture is drawn in the PC's colours on
 // black, without a cursor.
+//
+// Emits, through ncurses, the terminal's own terminfo strings: cursor moves (cup
+// and its cheaper kin), clears (clear, ed, el), colours (setaf, setab, op, sgr0,
+// bold), the cursor's visibility (civis, cnorm) and the bell (bel or flash).
 
 #include <array>
 #include <cstdint>

@@ -165,6 +165,20 @@ TEST(BlockPicture, LargeLettersStandCentredOnTheirPoint) {
   EXPECT_EQ(blocks, 4);
 }
 
+TEST(BlockPicture, FitsTheRowsATerminalHas) {
+  auto texts = title_screen(name);
+  // 24 rows still hold every line and the large letters.
+  BlockPicture on24(texts, glyphs(), 24);
+  EXPECT_EQ(on24.row_text(23), std::string(25, ' ') + "Press any key to start....");
+  EXPECT_EQ(on24.row_text(24), "");
+  EXPECT_NE(on24.at(12, 40).glyph, U' ');
+  // 12 rows do not: the large texts become plain text, and every text has a row.
+  BlockPicture on12(texts, glyphs(), 12);
+  std::string all = on12.to_string();
+  for (const auto& t : texts) EXPECT_NE(all.find(t.text), std::string::npos) << t.text << "\n" << all;
+  EXPECT_EQ(on12.row_text(12), "");
+}
+
 TEST(BlockPicture, FirstTitleScreenKeepsItsLinesApart) {
   BlockPicture pic(title_screen(first_title_screen_only), glyphs());
   int a = find_row(pic, "*****HALVERN STUDY HALL*****", 190 / 8);
