@@ -103,6 +103,14 @@ std::vector<KeySequence> builtin_literals() {
 
 bool is_final(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 
+/// How many bytes follow a UTF-8 lead byte; 0 for a byte that leads nothing.
+int continuation_bytes(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 1;
+  if (lead >= 0xE0 && lead <= 0xEF) return 2;
+  if (lead >= 0xF0 && lead <= 0xF4) return 3;
+  return 0;
+}
+
 std::vector<int> parse_numbers(std::string_view text) {
   std::vector<int> out;
   int value = 0;
@@ -156,9 +164,7 @@ void KeyDecoder::feed_plain(unsigned char byte) {
   if (byte == kEsc) {
     held_.assign(1, static_cast<char>(kEsc));
   } else if (byte >= 0x80) {
-    utf8_length_ = byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2
-                   : byte >= 0xF0 && byte <= 0xF4                              ? 3
-                                                                               : 0;
+    utf8_length_ = continuation_bytes(byte);
     if (utf8_length_ == 0) return push(kUnknown);
     utf8_need_ = utf8_length_;
     utf8_code_ = byte & (0x3F >> utf8_length_);

@@ -69,7 +69,6 @@ int TerminalKeyboard::next_key() {
 }
 
 void TerminalKeyboard::look_at_signals() {
-  signals_.drain();
   if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
   bool continued = signals_.take_continue();
   if (continued) session_.resume();
@@ -84,6 +83,7 @@ TerminalKeyboard::Wait TerminalKeyboard::wait(int timeout_ms) {
   int n = ::poll(fds, signals_.wake_fd() >= 0 ? 2 : 1, timeout_ms);
   if (n < 0) return Wait::kSignal;  // EINTR: a signal came
   if (n == 0) return Wait::kTimeout;
+  if (fds[1].revents) signals_.drain();  // what the signal was is in the watch's flags
   if (fds[0].revents) return Wait::kBytes;
   return Wait::kSignal;
 }
