@@ -120,6 +120,21 @@ TEST(TerminalFace, TypedLineEchoesAndBackspaceErases) {
   t.wait_exit();
 }
 
+TEST(TerminalFace, PlainVt100WithoutColoursOrAlternateScreen) {
+  PtyOptions options;
+  options.term = "vt100";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_NE(t.screen().find("<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>"), std::string::npos);
+  EXPECT_EQ(t.colour(24, 30), -1);
+  t.type(" y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  EXPECT_EQ(t.row(3)[17], 'A');
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
 TEST(TerminalFace, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
   PtyTerminal t;
   ASSERT_TRUE(t.wait_for(kPressAnyKey));
