@@ -52,7 +52,9 @@ bool wait_for(const char* text) {
   return true;
 }
 
-void send(const char* keys) { [[maybe_unused]] ssize_t w = write(g_master, keys, std::strlen(keys)); }
+void send(const char* keys) {
+  [[maybe_unused]] ssize_t w = write(g_master, keys, std::strlen(keys));
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
   waitpid(pid, nullptr, 0);
   std::sort(us.begin(), us.end());
   auto at = [&](double q) { return us[static_cast<std::size_t>(q * (us.size() - 1))]; };
-  std::printf("key to screen update, %d keys: median %.0f us, 90%% %.0f us, 99%% %.0f us, max %.0f us\n",
-              keys, at(0.5), at(0.9), at(0.99), us.back());
+  std::printf(
+      "key to screen update, %d keys: median %.0f us, 90%% %.0f us, 99%% %.0f us, max %.0f us\n",
+      keys, at(0.5), at(0.9), at(0.99), us.back());
   return 0;
 }

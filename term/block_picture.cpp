@@ -29,10 +29,9 @@ struct Item {
 
 /// Quadrant blocks by their four pixels: top-left 1, top-right 2, bottom-left 4,
 /// bottom-right 8.
-constexpr char32_t kQuadrants[16] = {U' ',      U'\u2598', U'\u259D', U'\u2580',
-                                     U'\u2596', U'\u258C', U'\u259E', U'\u259B',
-                                     U'\u2597', U'\u259A', U'\u2590', U'\u259C',
-                                     U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
+constexpr char32_t kQuadrants[16] = {
+    U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C', U'\u259E', U'\u259B',
+    U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
 
 bool inked(const graphics::Glyph8x8& g, int column) {
   for (auto row : g)
@@ -75,7 +74,8 @@ std::vector<std::vector<char32_t>> block_letters(std::string_view text, const Gl
     for (int c = 0; c < width; ++c) {
       std::size_t x = static_cast<std::size_t>(2 * c);
       int y = 2 * r;
-      int mask = pixel(x, y) | pixel(x + 1, y) << 1 | pixel(x, y + 1) << 2 | pixel(x + 1, y + 1) << 3;
+      int mask =
+          pixel(x, y) | pixel(x + 1, y) << 1 | pixel(x, y + 1) << 2 | pixel(x + 1, y + 1) << 3;
       rows[r][c] = kQuadrants[mask];
     }
   return rows;
@@ -142,8 +142,9 @@ bool place(std::vector<Item>& items, int rows) {
 
 /// Whether any of a text's box is on the screen (the rest of the PC's screen showed nothing).
 bool on_screen(const DrawnText& t) {
-  return t.left < Framebuffer::kWidth && t.top < Framebuffer::kHeight &&
-         static_cast<long long>(t.left) + t.width > 0 && static_cast<long long>(t.top) + t.height > 0;
+  return t.left < Framebuffer::kWidth &&
+         t.top<Framebuffer::kHeight&& static_cast<long long>(t.left) + t.width> 0 &&
+         static_cast<long long>(t.top) + t.height > 0;
 }
 
 std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,

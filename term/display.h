@@ -61,11 +61,11 @@ class Display : public graphics::GraphicsObserver {
   std::filesystem::path drive_c_;
   Painter painter_;
   PictureKind kind_ = PictureKind::kBlocks;
-  bool picture_shown_ = false;   // a real picture is on the terminal
-  bool frame_stale_ = true;      // the frame is to be presented at the next show
+  bool picture_shown_ = false;           // a real picture is on the terminal
+  bool frame_stale_ = true;              // the frame is to be presented at the next show
   std::vector<std::uint8_t> presented_;  // the pixels presented last
   std::optional<graphics::GlyphSet8x8> glyphs_;
-  std::vector<unsigned char> png_;       // the PNG of the frame presented last
+  std::vector<unsigned char> png_;  // the PNG of the frame presented last
   bool png_stale_ = true;
 };
 

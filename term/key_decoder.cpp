@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "console/cp437.h"
@@ -42,56 +43,38 @@ int alt_scan(unsigned char c) {
   return 0;
 }
 
-/// CSI n ~ (VT220 and rxvt editing and function keys); 0 for an unknown n.
-int tilde_scan(int n) {
-  switch (n) {
-    case 1: case 7: return kHome;
-    case 2: return kInsert;
-    case 3: return kDelete;
-    case 4: case 8: return kEnd;
-    case 5: return kPageUp;
-    case 6: return kPageDown;
-    case 23: return kF11;
-    case 24: return kF12;
-  }
-  if (n >= 11 && n <= 15) return kF1 + (n - 11);  // F1..F5
-  if (n >= 17 && n <= 21) return kF1 + 5 + (n - 17);  // F6..F10
-  return 0;
+/// One code turned into another.
+struct Code {
+  int from;
+  int to;
+};
+
+int look_up(std::span<const Code> table, int from, int none) {
+  for (const Code& c : table)
+    if (c.from == from) return c.to;
+  return none;
 }
 
-/// The letter that ends a CSI or SS3 cursor or function key; 0 for another.
-int letter_scan(unsigned char final) {
-  switch (final) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    case 'P': return kF1;
-    case 'Q': return kF1 + 1;
-    case 'R': return kF1 + 2;
-    case 'S': return kF1 + 3;
-  }
-  return 0;
-}
+/// CSI n ~ (VT220 and rxvt editing and function keys): n and the key's scan code.
+constexpr Code kTildeKeys[] = {
+    {1, kHome},     {2, kInsert},  {3, kDelete},  {4, kEnd},     {5, kPageUp},
+    {6, kPageDown}, {7, kHome},    {8, kEnd},     {11, kF1},     {12, kF1 + 1},
+    {13, kF1 + 2},  {14, kF1 + 3}, {15, kF1 + 4}, {17, kF1 + 5}, {18, kF1 + 6},
+    {19, kF1 + 7},  {20, kF1 + 8}, {21, kF1 + 9}, {23, kF11},    {24, kF12},
+};
 
-/// The keypad in application mode (SS3 and a letter): its character; -1 for none.
-int keypad_char(unsigned char final) {
-  if (final >= 'p' && final <= 'y') return '0' + (final - 'p');
-  switch (final) {
-    case 'M': return 13;
-    case 'I': return 9;
-    case 'X': return '=';
-    case 'j': return '*';
-    case 'k': return '+';
-    case 'l': return ',';
-    case 'm': return '-';
-    case 'n': return '.';
-    case 'o': return '/';
-  }
-  return -1;
-}
+/// The letter that ends a CSI or SS3 cursor or function key, and its scan code.
+constexpr Code kLetterKeys[] = {
+    {'A', kUp},  {'B', kDown}, {'C', kRight},  {'D', kLeft},   {'H', kHome},
+    {'F', kEnd}, {'P', kF1},   {'Q', kF1 + 1}, {'R', kF1 + 2}, {'S', kF1 + 3},
+};
+
+/// The keypad in application mode (SS3 and a letter), and its character.
+constexpr Code kKeypadKeys[] = {
+    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'},
+    {'w', '7'}, {'x', '8'}, {'y', '9'}, {'M', 13},  {'I', 9},   {'X', '='}, {'j', '*'},
+    {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
+};
 
 /// The Linux console's F1..F5 (ESC [ [ A .. E), which the grammar of CSI cannot tell.
 std::vector<KeySequence> builtin_literals() {
@@ -136,11 +119,10 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> extra) : literals_(std::move(ext
   for (auto& s : builtin_literals()) literals_.push_back(std::move(s));
   std::stable_sort(literals_.begin(), literals_.end(),
                    [](const KeySequence& a, const KeySequence& b) { return a.bytes < b.bytes; });
-  literals_.erase(std::unique(literals_.begin(), literals_.end(),
-                              [](const KeySequence& a, const KeySequence& b) {
-                                return a.bytes == b.bytes;
-                              }),
-                  literals_.end());
+  literals_.erase(
+      std::unique(literals_.begin(), literals_.end(),
+                  [](const KeySequence& a, const KeySequence& b) { return a.bytes == b.bytes; }),
+      literals_.end());
 }
 
 std::optional<int> KeyDecoder::next_key() {
@@ -281,8 +263,8 @@ void KeyDecoder::finish_csi() {
     attributes_ = parse_numbers(body.substr(1));
   } else if (body.find_first_not_of("0123456789;") == std::string_view::npos) {
     // A second parameter is a modifier (Shift, Ctrl, Alt): the plain key is given.
-    if (final == '~') scan = tilde_scan(parse_numbers(body).front());
-    else scan = letter_scan(final);
+    scan = final == '~' ? look_up(kTildeKeys, parse_numbers(body).front(), 0)
+                        : look_up(kLetterKeys, final, 0);
   }
   drop_held();
   if (scan) push(extended(scan));
@@ -291,8 +273,8 @@ void KeyDecoder::finish_csi() {
 void KeyDecoder::finish_ss3() {
   unsigned char final = static_cast<unsigned char>(held_.back());
   drop_held();
-  if (int scan = letter_scan(final)) return push(extended(scan));
-  if (int c = keypad_char(final); c >= 0) push(c);
+  if (int scan = look_up(kLetterKeys, final, 0)) return push(extended(scan));
+  if (int c = look_up(kKeypadKeys, final, -1); c >= 0) push(c);
 }
 
 void KeyDecoder::timeout() {

@@ -82,7 +82,7 @@ class KeyDecoder {
   std::vector<KeySequence> literals_;  // sorted by bytes
   std::string held_;                   // an escape sequence begun, from its ESC
   char32_t utf8_code_ = 0;
-  int utf8_need_ = 0;                  // continuation bytes still to come
+  int utf8_need_ = 0;  // continuation bytes still to come
   int utf8_length_ = 0;
   std::deque<int> keys_;
   std::optional<std::vector<int>> attributes_;

@@ -54,10 +54,14 @@ PictureKind choose_picture_kind(const EnvLookup& env,
 
 const char* picture_kind_name(PictureKind kind) {
   switch (kind) {
-    case PictureKind::kBlocks: return "blocks";
-    case PictureKind::kSixel: return "sixel";
-    case PictureKind::kKitty: return "kitty";
-    case PictureKind::kIterm: return "iterm2";
+    case PictureKind::kBlocks:
+      return "blocks";
+    case PictureKind::kSixel:
+      return "sixel";
+    case PictureKind::kKitty:
+      return "kitty";
+    case PictureKind::kIterm:
+      return "iterm2";
   }
   return "blocks";
 }

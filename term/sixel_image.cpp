@@ -19,9 +19,8 @@ std::vector<unsigned char> scaled_indexes(const graphics::Framebuffer& frame, in
   std::vector<unsigned char> out(static_cast<std::size_t>(width) * height);
   const auto& pixels = frame.pixels();
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row =
-        &pixels[static_cast<std::size_t>(static_cast<long long>(y) * Framebuffer::kHeight /
-                                         height) * Framebuffer::kWidth];
+    int source_y = static_cast<int>(static_cast<long long>(y) * Framebuffer::kHeight / height);
+    const std::uint8_t* row = &pixels[static_cast<std::size_t>(source_y) * Framebuffer::kWidth];
     unsigned char* dest = &out[static_cast<std::size_t>(y) * width];
     for (int x = 0; x < width; ++x) dest[x] = row[source_x[x]] & 15;
   }

@@ -10,8 +10,8 @@
 
 namespace mathsol {
 
-TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signals,
-                                   Display& display, TextScreen& screen)
+TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                                   TextScreen& screen)
     : session_(session),
       signals_(signals),
       display_(display),

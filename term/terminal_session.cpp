@@ -188,7 +188,8 @@ TerminalSize TerminalSession::update_size() {
   struct winsize ws {};
   if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
     size_ = {ws.ws_row, ws.ws_col, ws.ws_xpixel, ws.ws_ypixel};
-    if (!undo_.empty() && (LINES != ws.ws_row || COLS != ws.ws_col)) resizeterm(ws.ws_row, ws.ws_col);
+    if (!undo_.empty() && (LINES != ws.ws_row || COLS != ws.ws_col))
+      resizeterm(ws.ws_row, ws.ws_col);
   } else {
     size_ = {LINES > 0 ? LINES : 25, COLS > 0 ? COLS : 80, 0, 0};
   }
@@ -205,11 +206,10 @@ std::vector<KeySequence> TerminalSession::key_sequences() const {
     const char* cap;
     int scan;
   } kCaps[] = {
-      {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71},
-      {"kend", 79},  {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83},
-      {"kf1", 59},   {"kf2", 60},   {"kf3", 61},   {"kf4", 62},   {"kf5", 63},
-      {"kf6", 64},   {"kf7", 65},   {"kf8", 66},   {"kf9", 67},   {"kf10", 68},
-      {"kf11", 133}, {"kf12", 134},
+      {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71}, {"kend", 79},
+      {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kf1", 59},   {"kf2", 60},
+      {"kf3", 61},   {"kf4", 62},   {"kf5", 63},   {"kf6", 64},   {"kf7", 65},   {"kf8", 66},
+      {"kf9", 67},   {"kf10", 68},  {"kf11", 133}, {"kf12", 134},
   };
   std::vector<KeySequence> out;
   for (const auto& c : kCaps) {

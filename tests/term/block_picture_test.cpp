@@ -112,8 +112,7 @@ std::string read_block_letters(const BlockPicture& pic, int top, int colour) {
 int find_row(const BlockPicture& pic, const std::string& text, int column) {
   for (int r = 0; r < BlockPicture::kRows; ++r) {
     std::string row = pic.row_text(r);
-    if (row.size() >= column + text.size() && row.compare(column, text.size(), text) == 0)
-      return r;
+    if (row.size() >= column + text.size() && row.compare(column, text.size(), text) == 0) return r;
   }
   return -1;
 }
@@ -175,7 +174,8 @@ TEST(BlockPicture, FitsTheRowsATerminalHas) {
   // 12 rows do not: the large texts become plain text, and every text has a row.
   BlockPicture on12(texts, glyphs(), 12);
   std::string all = on12.to_string();
-  for (const auto& t : texts) EXPECT_NE(all.find(t.text), std::string::npos) << t.text << "\n" << all;
+  for (const auto& t : texts)
+    EXPECT_NE(all.find(t.text), std::string::npos) << t.text << "\n" << all;
   EXPECT_EQ(on12.row_text(12), "");
 }
 
@@ -194,7 +194,8 @@ TEST(BlockPicture, FirstTitleScreenKeepsItsLinesApart) {
 TEST(BlockPicture, CrowdedOrOversizedTextsStayOnTheGrid) {
   std::vector<DrawnText> texts;
   // Forty texts on forty pixel rows: more than the grid has rows.
-  for (int i = 0; i < 40; ++i) texts.push_back({"line " + std::to_string(i), 0, i * 12, 2, 0, 1, 0, i * 12, 48, 8});
+  for (int i = 0; i < 40; ++i)
+    texts.push_back({"line " + std::to_string(i), 0, i * 12, 2, 0, 1, 0, i * 12, 48, 8});
   // A large text wider than the screen, and one far off it.
   texts.push_back({std::string(60, 'W'), 320, 240, 4, 4, 4, 0, 220, 2000, 40});
   texts.push_back({"far", -5000, 90000, 4, 0, 1, -5000, 90000, 24, 8});

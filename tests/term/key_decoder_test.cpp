@@ -13,8 +13,10 @@ constexpr int X(int scan) { return kExtendedKey + scan; }
 std::vector<int> decode(std::string_view bytes, KeyDecoder decoder = KeyDecoder()) {
   std::vector<int> keys;
   for (char b : bytes) {
-    if (b == '|') decoder.timeout();
-    else decoder.feed(static_cast<unsigned char>(b));
+    if (b == '|')
+      decoder.timeout();
+    else
+      decoder.feed(static_cast<unsigned char>(b));
     while (auto k = decoder.next_key()) keys.push_back(*k);
   }
   return keys;
@@ -29,8 +31,12 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"plain bytes", "aZ 1\r\t\x1a", {'a', 'Z', ' ', '1', 13, 9, 26}},
       {"DEL and BS are Backspace", "\x7f\b", {8, 8}},
       {"NUL is Ctrl-@", std::string(1, '\0'), {X(3)}},
-      {"cursor keys, CSI and SS3", "\x1b[A\x1b[B\x1b[D\x1b[C\x1bOA\x1bOD", {X(72), X(80), X(75), X(77), X(72), X(75)}},
-      {"Home and End, three forms", "\x1b[H\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~", {X(71), X(79), X(71), X(79), X(71), X(79)}},
+      {"cursor keys, CSI and SS3",
+       "\x1b[A\x1b[B\x1b[D\x1b[C\x1bOA\x1bOD",
+       {X(72), X(80), X(75), X(77), X(72), X(75)}},
+      {"Home and End, three forms",
+       "\x1b[H\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
+       {X(71), X(79), X(71), X(79), X(71), X(79)}},
       {"editing keys", "\x1b[5~\x1b[6~\x1b[2~\x1b[3~", {X(73), X(81), X(82), X(83)}},
       {"F1..F4 as SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {X(59), X(60), X(61), X(62)}},
       {"F1..F5 as CSI n ~", "\x1b[11~\x1b[15~", {X(59), X(63)}},
@@ -40,7 +46,11 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"keypad in application mode", "\x1bOp\x1bOy\x1bOM\x1bOk", {'0', '9', 13, '+'}},
       {"lone Escape after the delay", "\x1b|x", {27, 'x'}},
       {"Escape twice", "\x1b\x1b|", {27, 27}},
-      {"Alt and a letter or digit", "\x1by\x1bQ\x1b" "1\x1b" "0", {X(21), X(16), X(120), X(129)}},
+      {"Alt and a letter or digit",
+       "\x1by\x1bQ\x1b"
+       "1\x1b"
+       "0",
+       {X(21), X(16), X(120), X(129)}},
       {"Escape and another character", "\x1b!", {27, '!'}},
       {"Escape and a control key", "\x1b\r", {27, 13}},
       {"Alt-[ and Alt-O after the delay", "\x1b[|\x1bO|", {27, '[', X(24)}},
@@ -61,16 +71,16 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
     std::string bytes;
     std::vector<int> keys;
   } cases[] = {
-      {"\xc3\xa9", {0x82}},                   // e acute
-      {"\xe2\x94\x80", {0xC4}},               // box drawing horizontal
-      {"\xc2\xa3x", {0x9C, 'x'}},             // pound sign
-      {"\xe2\x82\xac", {'?'}},                // euro: no CP437 form
-      {"\xf0\x9f\x98\x80", {'?'}},            // an emoji
-      {"\xc0\xaf", {'?', '?'}},               // overlong: bad lead, stray continuation
-      {"\xed\xa0\x80", {'?'}},                // a surrogate
-      {"\xc3z", {'?', 'z'}},                  // cut off by a plain byte
-      {"\xe2\x94|", {'?'}},                   // cut off by the delay
-      {"\x1b\xc3\xa9", {27, 0x82}},           // Escape, then a character
+      {"\xc3\xa9", {0x82}},          // e acute
+      {"\xe2\x94\x80", {0xC4}},      // box drawing horizontal
+      {"\xc2\xa3x", {0x9C, 'x'}},    // pound sign
+      {"\xe2\x82\xac", {'?'}},       // euro: no CP437 form
+      {"\xf0\x9f\x98\x80", {'?'}},   // an emoji
+      {"\xc0\xaf", {'?', '?'}},      // overlong: bad lead, stray continuation
+      {"\xed\xa0\x80", {'?'}},       // a surrogate
+      {"\xc3z", {'?', 'z'}},         // cut off by a plain byte
+      {"\xe2\x94|", {'?'}},          // cut off by the delay
+      {"\x1b\xc3\xa9", {27, 0x82}},  // Escape, then a character
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -79,8 +79,8 @@ Framebuffer noise() {
 TEST(Base64, EncodesEveryTailLength) {
   struct Case {
     std::string in, out;
-  } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-               {std::string("\xff\xfe\x00", 3), "//4A"}};
+  } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+               {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\x00", 3), "//4A"}};
   for (const auto& c : cases) {
     std::string out;
     append_base64(std::span(reinterpret_cast<const unsigned char*>(c.in.data()), c.in.size()), out);
@@ -118,13 +118,12 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
   fit.width_bound = false;
   EXPECT_EQ(kitty_image(png, fit).find("a=T,f=100,q=2,C=1,r=24,"), 3u);
   std::vector<unsigned char> small(png.begin(), png.begin() + 30);
-  EXPECT_EQ(kitty_image(small, fit), "\x1b_Ga=T,f=100,q=2,C=1,r=24,m=0;" +
-                                         [&] {
-                                           std::string b;
-                                           append_base64(small, b);
-                                           return b;
-                                         }() +
-                                         "\x1b\\");
+  EXPECT_EQ(
+      kitty_image(small, fit), "\x1b_Ga=T,f=100,q=2,C=1,r=24,m=0;" + [&] {
+        std::string b;
+        append_base64(small, b);
+        return b;
+      }() + "\x1b\\");
 }
 
 TEST(ItermImage, CarriesAValidPngOfTheFrame) {
@@ -136,7 +135,8 @@ TEST(ItermImage, CarriesAValidPngOfTheFrame) {
                      ";width=64;height=24;preserveAspectRatio=1:";
   ASSERT_EQ(out.compare(0, head.size(), head), 0);
   ASSERT_EQ(out.back(), '\a');
-  auto decoded = from_base64(std::string_view(out).substr(head.size(), out.size() - head.size() - 1));
+  auto decoded =
+      from_base64(std::string_view(out).substr(head.size(), out.size() - head.size() - 1));
   EXPECT_EQ(decoded, png);
   expect_png_of(decoded, fb);
 }
@@ -180,18 +180,39 @@ TEST(PictureKind, FromTheAnswerAndTheEnvironment) {
     Attrs attributes;
     PictureKind kind;
   } cases[] = {
-      {"xterm as a VT340", {{"TERM", "xterm"}}, std::vector<int>{63, 1, 2, 4, 6, 9}, PictureKind::kSixel},
-      {"xterm as a VT420", {{"TERM", "xterm"}}, std::vector<int>{64, 1, 2, 6, 9}, PictureKind::kBlocks},
-      {"a VT100 with option bits", {{"TERM", "vt100"}}, std::vector<int>{1, 4}, PictureKind::kBlocks},
+      {"xterm as a VT340",
+       {{"TERM", "xterm"}},
+       std::vector<int>{63, 1, 2, 4, 6, 9},
+       PictureKind::kSixel},
+      {"xterm as a VT420",
+       {{"TERM", "xterm"}},
+       std::vector<int>{64, 1, 2, 6, 9},
+       PictureKind::kBlocks},
+      {"a VT100 with option bits",
+       {{"TERM", "vt100"}},
+       std::vector<int>{1, 4},
+       PictureKind::kBlocks},
       {"no answer", {{"TERM", "xterm-256color"}}, std::nullopt, PictureKind::kBlocks},
       {"no answer from mlterm", {{"TERM", "mlterm"}}, std::nullopt, PictureKind::kSixel},
-      {"mlterm that answers without 4", {{"TERM", "mlterm"}}, std::vector<int>{62, 1}, PictureKind::kBlocks},
+      {"mlterm that answers without 4",
+       {{"TERM", "mlterm"}},
+       std::vector<int>{62, 1},
+       PictureKind::kBlocks},
       {"kitty", {{"TERM", "xterm-kitty"}}, std::nullopt, PictureKind::kKitty},
-      {"kitty by its window", {{"KITTY_WINDOW_ID", "3"}}, std::vector<int>{62, 4}, PictureKind::kKitty},
+      {"kitty by its window",
+       {{"KITTY_WINDOW_ID", "3"}},
+       std::vector<int>{62, 4},
+       PictureKind::kKitty},
       {"iTerm2", {{"TERM_PROGRAM", "iTerm.app"}}, std::nullopt, PictureKind::kIterm},
       {"iTerm2 over ssh", {{"LC_TERMINAL", "iTerm2"}}, std::nullopt, PictureKind::kIterm},
-      {"tmux inside kitty", {{"TMUX", "/tmp/x"}, {"KITTY_WINDOW_ID", "3"}}, std::vector<int>{1, 2}, PictureKind::kBlocks},
-      {"tmux with sixel", {{"TERM", "tmux-256color"}, {"TERM_PROGRAM", "iTerm.app"}}, std::vector<int>{62, 4}, PictureKind::kSixel},
+      {"tmux inside kitty",
+       {{"TMUX", "tmux-socket,1,0"}, {"KITTY_WINDOW_ID", "3"}},
+       std::vector<int>{1, 2},
+       PictureKind::kBlocks},
+      {"tmux with sixel",
+       {{"TERM", "tmux-256color"}, {"TERM_PROGRAM", "iTerm.app"}},
+       std::vector<int>{62, 4},
+       PictureKind::kSixel},
       {"screen, no answer", {{"TERM", "screen.mlterm"}}, std::nullopt, PictureKind::kBlocks},
   };
   for (const auto& c : cases) {

@@ -35,8 +35,10 @@ void append_utf8(uint32_t c, std::string& out) {
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
-    else if (n < 0 && errno != EINTR && errno != EAGAIN) return;
+    if (n > 0)
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    else if (n < 0 && errno != EINTR && errno != EAGAIN)
+      return;
   }
 }
 
@@ -79,8 +81,8 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   vterm_output_set_callback(vt_, PtyCallbacks::output, this);
   screen_ = vterm_obtain_screen(vt_);
   static const VTermScreenCallbacks callbacks = {
-      nullptr, nullptr, PtyCallbacks::movecursor, PtyCallbacks::settermprop,
-      nullptr, nullptr, nullptr,                  nullptr};
+      nullptr, nullptr, PtyCallbacks::movecursor, PtyCallbacks::settermprop, nullptr, nullptr,
+      nullptr, nullptr};
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);

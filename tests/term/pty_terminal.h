@@ -20,7 +20,7 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   int rows = 25;
   int columns = 80;
-  int width_px = 0;   ///< the pixel size the terminal tells (0: not told)
+  int width_px = 0;  ///< the pixel size the terminal tells (0: not told)
   int height_px = 0;
   /// Extra environment entries ("NAME=value").
   std::vector<std::string> env;

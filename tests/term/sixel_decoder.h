@@ -11,7 +11,7 @@
 namespace mathsol::testing {
 
 struct SixelPicture {
-  int width = 0;   ///< from the raster attributes, else the extent drawn
+  int width = 0;  ///< from the raster attributes, else the extent drawn
   int height = 0;
   int registers_defined = 0;
   std::vector<graphics::Rgb> pixels;  ///< row-major; pixels never drawn are black

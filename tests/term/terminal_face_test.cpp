@@ -148,11 +148,11 @@ TEST(TerminalFace, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
 TEST(TerminalFace, EverySessionAndEveryEnd) {
   struct Case {
     const char* what;
-    std::string keys;      // typed from the start
-    std::string shown;     // then on the screen
-    std::string last_keys; // typed after that
+    std::string keys;       // typed from the start
+    std::string shown;      // then on the screen
+    std::string last_keys;  // typed after that
     int status;
-    std::string after;     // on the terminal after the end ("" for nothing)
+    std::string after;  // on the terminal after the end ("" for nothing)
   } cases[] = {
       {"A, the typical road", " yA\r1\r2\r3 4\r", "The addition result is 7", "NN", 1, ""},
       {"B, wrong choice, then abort", " yB\r9\r", "Wrong choice", "nn", 3,
@@ -180,7 +180,8 @@ TEST(TerminalFace, EverySessionAndEveryEnd) {
 
 TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   // A copy of the program with no driver file beside it.
-  auto dir = std::filesystem::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "bin");
   std::filesystem::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol",
                              std::filesystem::copy_options::overwrite_existing);
@@ -200,11 +201,11 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
 TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
   struct Case {
     const char* what;
-    int signo;        // sent to the program; 0: Ctrl-C typed
+    int signo;  // sent to the program; 0: Ctrl-C typed
     int status;
   } cases[] = {
-      {"Ctrl-C", 0, 130},           {"SIGTERM", SIGTERM, 143}, {"SIGHUP", SIGHUP, 129},
-      {"SIGQUIT", SIGQUIT, 131},    {"a crash signal", SIGSEGV, 139},
+      {"Ctrl-C", 0, 130},        {"SIGTERM", SIGTERM, 143},        {"SIGHUP", SIGHUP, 129},
+      {"SIGQUIT", SIGQUIT, 131}, {"a crash signal", SIGSEGV, 139},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,8 +213,10 @@ TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
     to_main_menu(t);
     t.type("1");  // halfway through a typed line
     t.settle(50);
-    if (c.signo) t.send_signal(c.signo);
-    else t.type("\x03");
+    if (c.signo)
+      t.send_signal(c.signo);
+    else
+      t.type("\x03");
     EXPECT_EQ(t.wait_exit(), c.status);
     expect_restored(t);
   }
