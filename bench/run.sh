@@ -13,7 +13,7 @@ build=${1:-build-bench}
 shift || true
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATHSOL_TESTS=OFF \
-  -DMATHSOL_BENCH=ON "$@" >/dev/null
+  -DMATHSOL_BENCHMARKS=ON "$@" >/dev/null
 ninja -C "$build" >/dev/null
 
 mathsol=$build/bin/mathsol

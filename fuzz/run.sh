@@ -24,14 +24,16 @@ declare -A seeds=(
   [driver_file_fuzzer]="$bgi/vga16.drv"
   [stroke_font_fuzzer]="$bgi/gothic.stf"
   [hershey_fuzzer]="$(dirname "${jhf:-/usr/share/hershey-fonts/gothgbt.jhf}")"
+  [terminal_keys_fuzzer]="fuzz/seeds/terminal_keys"
 )
 declare -A options=(
   [program_fuzzer]="-dict=fuzz/program.dict -max_len=4096"
   [driver_file_fuzzer]="-max_len=4096"
   [stroke_font_fuzzer]="-max_len=16384"
   [hershey_fuzzer]="-max_len=65536"
+  [terminal_keys_fuzzer]="-dict=fuzz/terminal_keys.dict -max_len=4096"
 )
-targets=(program_fuzzer driver_file_fuzzer stroke_font_fuzzer hershey_fuzzer)
+targets=(program_fuzzer driver_file_fuzzer stroke_font_fuzzer hershey_fuzzer terminal_keys_fuzzer)
 
 # libFuzzer takes folders of seeds: a seed that is a single file gets one of its own.
 seed_folder() {

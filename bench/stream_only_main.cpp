@@ -1,0 +1,8 @@
+// mathsol with the stream face alone: no terminal face and none of its
+// libraries, to compare start-up with (see startup.cpp).
+
+#include <filesystem>
+
+#include "term/stream_face.h"
+
+int main() { return mathsol::run_stream_face(MATHSOL_BENCH_DRIVE_C); }

@@ -1,0 +1,33 @@
+#pragma once
+// Where a picture of the framebuffer goes on a terminal: scaled to the terminal's
+// pixel size, its aspect kept, standing at the top-left corner and a text row
+// short of the bottom, so that the cursor line after it never scrolls the screen.
+
+namespace mathsol {
+
+/// A terminal's size in cells, and in pixels when the terminal tells it (else 0).
+struct TerminalSize {
+  int rows = 25;
+  int columns = 80;
+  int width_px = 0;
+  int height_px = 0;
+};
+
+struct PictureFit {
+  int width = 0;    ///< the picture's width in pixels
+  int height = 0;   ///< its height in pixels, a whole number of sixel bands (6 rows)
+  int columns = 0;  ///< the cells it covers
+  int rows = 0;
+  bool width_bound = false;  ///< true when the width, not the height, limits the scale
+  /// False when the terminal is too small to show a picture at all.
+  bool usable() const { return width >= 16 && height >= 12; }
+};
+
+/// Where the cell size is not told, a cell of 8x16 pixels is assumed.
+inline constexpr int kAssumedCellWidth = 8;
+inline constexpr int kAssumedCellHeight = 16;
+
+/// Fits a picture of frame_width x frame_height pixels onto the terminal.
+PictureFit fit_picture(const TerminalSize& size, int frame_width, int frame_height);
+
+}  // namespace mathsol

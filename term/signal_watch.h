@@ -1,0 +1,57 @@
+#pragma once
+// Signals while the terminal face runs. The handlers only record what came and
+// wake the key reader through a pipe; the reader then stops the program in order
+// (the terminal is restored on the way out) or repaints.
+//
+//   SIGINT, SIGTERM, SIGHUP, SIGQUIT   recorded: the program ends at its next wait
+//                                      and the process then dies of the signal
+//                                      (a shell reports 128 + its number, 130 for
+//                                      Ctrl-C). A second one before that: the
+//                                      emergency restore, and the signal's own end.
+//                                      One ignored at start (nohup) stays ignored.
+//   SIGWINCH                           recorded: repaint at the new size
+//   SIGCONT                            recorded: the terminal modes again, repaint
+//   SIGTSTP                            ignored: Ctrl-Z is a key here, as on the PC
+//   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
+//   SIGABRT, SIGTRAP, SIGSYS           calls only), then the signal's own end
+// One SignalWatch at a time; its destructor puts back the handlers it found.
+
+#include <csignal>
+
+namespace mathsol {
+
+/// Thrown by the key reader when an ending signal has come; caught at the top.
+struct TerminalSignal {
+  int signo = 0;
+};
+
+class SignalWatch {
+ public:
+  /// Called from a signal handler: must use async-signal-safe calls only.
+  using Emergency = void (*)() noexcept;
+
+  explicit SignalWatch(Emergency emergency);
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  /// Becomes readable when a signal has come (for poll).
+  int wake_fd() const;
+  /// Empties the wake pipe.
+  void drain();
+  /// The first ending signal that came; 0 when none.
+  int ending_signal() const;
+  /// Whether the terminal was resized (or the process continued) since last asked.
+  bool take_resize();
+  bool take_continue();
+  /// Puts back the handlers found (the destructor does it too).
+  void uninstall();
+
+  /// Ends the process by signo as its default action does (for after the restore).
+  [[noreturn]] static void die_of(int signo);
+
+ private:
+  bool installed_ = false;
+};
+
+}  // namespace mathsol

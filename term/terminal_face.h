@@ -1,0 +1,23 @@
+#pragma once
+// The terminal face: the program in a terminal that both standard input and
+// standard output are. The text screen and the title screens are shown as the
+// PC showed them (term/display.h), keys come as the PC's keyboard gave them
+// (term/terminal_keyboard.h), and whatever ends the program, the terminal is
+// given back as it was found (term/terminal_session.h, term/signal_watch.h).
+//
+// After the terminal is given back, the texts of the stop that ended the program
+// are written to the real standard output and error, where they stay readable;
+// so is anything the program wrote to its error stream while it ran. An ending
+// signal ends the process by that signal. A terminal that cannot be taken over
+// (a terminal type ncurses does not know) gets a one-line notice on standard
+// error, and the stream face runs instead.
+
+#include <filesystem>
+
+namespace mathsol {
+
+/// Runs the program on file descriptors 0, 1 and 2, which are terminals; returns
+/// the exit status. drive_c is the folder that the DOS drive "c:" stands for.
+int run_terminal_face(const std::filesystem::path& drive_c);
+
+}  // namespace mathsol

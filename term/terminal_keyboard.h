@@ -1,0 +1,60 @@
+#pragma once
+// The keyboard of the terminal face: keys for getch and typed lines for
+// formatted input, from the terminal's bytes through the key decoder.
+//
+// Before each wait for a byte the display is brought up to date. A lone ESC
+// waits for the escape delay (50 ms) before it counts as Escape. Lines are typed
+// with the PC's line editor (console/line_editor.h), echoed into the text screen;
+// a key the editor refuses sounds the bell. When the terminal is gone (end of
+// file, a read error after a hang-up) no key can come: read_key gives kNoKey,
+// and read_line what was typed so far. An ending signal throws TerminalSignal
+// from the wait; a resize or a continue repaints.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/devices.h"
+#include "console/text_screen.h"
+#include "term/display.h"
+#include "term/key_decoder.h"
+#include "term/signal_watch.h"
+#include "term/terminal_session.h"
+
+namespace mathsol {
+
+class TerminalKeyboard : public InputDevice {
+ public:
+  static constexpr int kEscapeDelayMs = 50;
+
+  TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                   TextScreen& screen);
+
+  int read_key() override;
+  bool read_line(std::string& line) override;
+
+  /// Asks the terminal for its device attributes (ESC [ c) and waits at most
+  /// timeout_ms for the answer; keys typed meanwhile are kept for the program.
+  std::optional<std::vector<int>> ask_device_attributes(int timeout_ms);
+
+ private:
+  enum class Wait { kBytes, kTimeout, kSignal };
+
+  /// The next key, with the display up to date before any wait; kNoKey when
+  /// the terminal is gone.
+  int next_key();
+  /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
+  void look_at_signals();
+  Wait wait(int timeout_ms);
+  /// Reads what the terminal has sent into the decoder; false when it is gone.
+  bool read_bytes();
+
+  TerminalSession& session_;
+  SignalWatch& signals_;
+  Display& display_;
+  TextScreen& screen_;
+  KeyDecoder decoder_;
+  bool gone_ = false;
+};
+
+}  // namespace mathsol

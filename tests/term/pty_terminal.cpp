@@ -1,0 +1,251 @@
+#include "pty_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace mathsol::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void append_utf8(uint32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0)
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    else if (n < 0 && errno != EINTR && errno != EAGAIN)
+      return;
+  }
+}
+
+}  // namespace
+
+struct PtyCallbacks {
+  static int movecursor(VTermPos pos, VTermPos, int visible, void* user) {
+    auto* t = static_cast<PtyTerminal*>(user);
+    t->cursor_row_ = pos.row;
+    t->cursor_column_ = pos.col;
+    t->cursor_visible_ = visible != 0;
+    return 1;
+  }
+  static int settermprop(VTermProp prop, VTermValue* val, void* user) {
+    auto* t = static_cast<PtyTerminal*>(user);
+    if (prop == VTERM_PROP_ALTSCREEN) t->alternate_screen_ = val->boolean != 0;
+    if (prop == VTERM_PROP_CURSORVISIBLE) t->cursor_visible_ = val->boolean != 0;
+    return 1;
+  }
+  static void output(const char* s, size_t len, void* user) {
+    auto* t = static_cast<PtyTerminal*>(user);
+    if (t->options_.answer) write_all(t->master_, std::string_view(s, len));
+  }
+};
+
+PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
+  struct winsize ws {};
+  ws.ws_row = static_cast<unsigned short>(options_.rows);
+  ws.ws_col = static_cast<unsigned short>(options_.columns);
+  ws.ws_xpixel = static_cast<unsigned short>(options_.width_px);
+  ws.ws_ypixel = static_cast<unsigned short>(options_.height_px);
+  if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
+  ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+  ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  tcgetattr(slave_, &before_);
+
+  vt_ = vterm_new(options_.rows, options_.columns);
+  vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(vt_, PtyCallbacks::output, this);
+  screen_ = vterm_obtain_screen(vt_);
+  static const VTermScreenCallbacks callbacks = {
+      nullptr, nullptr, PtyCallbacks::movecursor, PtyCallbacks::settermprop, nullptr, nullptr,
+      nullptr, nullptr};
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+
+  std::string binary = options_.binary.empty() ? MATHSOL_BINARY : options_.binary;
+  std::vector<std::string> env = {"TERM=" + options_.term, "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+  env.insert(env.end(), options_.env.begin(), options_.env.end());
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char* argv[] = {binary.data(), nullptr};
+
+  pid_ = fork();
+  if (pid_ == 0) {
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    dup2(slave_, 0);
+    dup2(slave_, 1);
+    dup2(slave_, 2);
+    struct rlimit no_core {};
+    setrlimit(RLIMIT_CORE, &no_core);
+    // The signals a test runner may have blocked or ignored go back to their defaults.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(s, SIG_DFL);
+    execve(binary.c_str(), argv, envp.data());
+    _exit(127);
+  }
+}
+
+PtyTerminal::~PtyTerminal() {
+  if (pid_ > 0 && status_ < 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (vt_) vterm_free(vt_);
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+void PtyTerminal::type(std::string_view keys) { write_all(master_, keys); }
+
+void PtyTerminal::pump(int timeout_ms) {
+  pollfd fd{master_, POLLIN, 0};
+  if (poll(&fd, 1, timeout_ms) <= 0) return;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) return;
+    std::string_view got(buf, static_cast<std::size_t>(n));
+    output_ += got;
+    vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
+    if (!options_.attributes_answer.empty()) {
+      query_seen_ += got;
+      if (query_seen_.find("\x1b[c") != std::string::npos) {
+        write_all(master_, options_.attributes_answer);
+        query_seen_.clear();
+      }
+      if (query_seen_.size() > 2) query_seen_.erase(0, query_seen_.size() - 2);
+    }
+  }
+}
+
+bool PtyTerminal::wait_until(const std::function<bool()>& pred, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!pred()) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pump(static_cast<int>(std::min<long long>(left.count(), 50)));
+  }
+  return true;
+}
+
+bool PtyTerminal::wait_for(std::string_view text, int timeout_ms) {
+  return wait_until([&] { return screen().find(text) != std::string::npos; }, timeout_ms);
+}
+
+void PtyTerminal::settle(int ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < deadline) pump(10);
+}
+
+std::string PtyTerminal::row(int r) const {
+  std::string out;
+  int columns = 0, rows = 0;
+  vterm_get_size(vt_, &rows, &columns);
+  for (int c = 0; c < columns; ++c) {
+    VTermScreenCell cell;
+    vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+    if (cell.width == 0) continue;
+    append_utf8(cell.chars[0] ? cell.chars[0] : ' ', out);
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  return out;
+}
+
+std::string PtyTerminal::screen() const {
+  int rows = 0, columns = 0;
+  vterm_get_size(vt_, &rows, &columns);
+  std::string out;
+  int last = rows - 1;
+  while (last > 0 && row(last).empty()) --last;
+  for (int r = 0; r <= last; ++r) {
+    if (r) out += '\n';
+    out += row(r);
+  }
+  return out;
+}
+
+char32_t PtyTerminal::glyph(int r, int c) const {
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+  return cell.chars[0];
+}
+
+int PtyTerminal::colour(int r, int c) const {
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+  if (VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_INDEXED(&cell.fg)) return -1;
+  return cell.fg.indexed.idx;
+}
+
+void PtyTerminal::resize(int rows, int columns) {
+  vterm_set_size(vt_, rows, columns);
+  struct winsize ws {};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &ws);
+}
+
+void PtyTerminal::send_signal(int signo) {
+  if (pid_ > 0) kill(pid_, signo);
+}
+
+int PtyTerminal::wait_exit(int timeout_ms) {
+  if (status_ >= 0) return status_;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    int wstatus = 0;
+    pid_t got = waitpid(pid_, &wstatus, WNOHANG);
+    if (got == pid_) {
+      status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+      settle(50);  // what it wrote last
+      return status_;
+    }
+    if (Clock::now() >= deadline) return -1;
+    pump(20);
+  }
+}
+
+struct termios PtyTerminal::modes() const {
+  struct termios t {};
+  tcgetattr(slave_, &t);
+  return t;
+}
+
+void PtyTerminal::set_modes(const struct termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
+
+bool same_modes(const struct termios& a, const struct termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+}  // namespace mathsol::testing

@@ -1,0 +1,102 @@
+#pragma once
+// The built mathsol in a pseudo-terminal whose screen is kept by libvterm, for
+// tests that see what a user sees: the screen's text and colours, the cursor,
+// the terminal modes before and after, the exit status.
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace mathsol::testing {
+
+struct PtyOptions {
+  std::string term = "xterm-256color";
+  int rows = 25;
+  int columns = 80;
+  int width_px = 0;  ///< the pixel size the terminal tells (0: not told)
+  int height_px = 0;
+  /// Extra environment entries ("NAME=value").
+  std::vector<std::string> env;
+  /// Whether the emulator's answers (device attributes) reach the program.
+  bool answer = true;
+  /// An answer of our own to the device-attributes query, instead of libvterm's.
+  std::string attributes_answer;
+  /// The program to run; the built mathsol when empty.
+  std::string binary;
+};
+
+class PtyTerminal {
+ public:
+  explicit PtyTerminal(PtyOptions options = {});
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  /// Sends bytes as typed keys.
+  void type(std::string_view keys);
+  /// Reads the program's output until pred holds (true) or timeout_ms passes (false).
+  bool wait_until(const std::function<bool()>& pred, int timeout_ms = 5000);
+  /// Waits until the screen shows text somewhere.
+  bool wait_for(std::string_view text, int timeout_ms = 5000);
+  /// Reads whatever output comes within ms.
+  void settle(int ms = 100);
+
+  /// One row of the screen in UTF-8, trailing blanks dropped.
+  std::string row(int r) const;
+  /// The whole screen, rows joined by "\n", trailing empty rows dropped.
+  std::string screen() const;
+  /// The character in a cell.
+  char32_t glyph(int r, int c) const;
+  /// The colour index of a cell's foreground; -1 for the default colour.
+  int colour(int r, int c) const;
+  int cursor_row() const { return cursor_row_; }
+  int cursor_column() const { return cursor_column_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  bool alternate_screen() const { return alternate_screen_; }
+  /// Every byte the program wrote.
+  const std::string& output() const { return output_; }
+
+  /// Resizes the terminal (the program gets SIGWINCH).
+  void resize(int rows, int columns);
+  void send_signal(int signo);
+  /// Waits for the program to end; its exit status, 128 + the signal for a
+  /// signal; -1 when it did not end in time (it is then killed).
+  int wait_exit(int timeout_ms = 5000);
+  /// The terminal's modes now, and as they were before the program started.
+  struct termios modes() const;
+  const struct termios& modes_before() const { return before_; }
+  /// Sets the terminal's modes, as a shell does while a program is stopped.
+  void set_modes(const struct termios& modes);
+
+ private:
+  void pump(int timeout_ms);
+  static int on_output(const char* bytes, std::size_t len, void* user);
+
+  PtyOptions options_;
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  int status_ = -1;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  std::string output_;
+  std::string query_seen_;  // the output's tail, to see a query split across reads
+  struct termios before_ {};
+  int cursor_row_ = 0, cursor_column_ = 0;
+  bool cursor_visible_ = true;
+  bool alternate_screen_ = false;
+
+  friend struct PtyCallbacks;
+};
+
+/// Whether two sets of terminal modes are the same in every field a program sets.
+bool same_modes(const struct termios& a, const struct termios& b);
+
+}  // namespace mathsol::testing

@@ -1,0 +1,343 @@
+// The built mathsol in a pseudo-terminal: what a user sees, and the terminal
+// given back after every kind of end.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "pty_terminal.h"
+#include "sixel_decoder.h"
+
+namespace mathsol {
+namespace {
+
+using testing::PtyOptions;
+using testing::PtyTerminal;
+
+constexpr const char* kPressAnyKey = "Press any key to start....";
+constexpr const char* kStartQuestion = "Do you want to start the application ?";
+constexpr const char* kChoicePrompt = "Enter your choice? <E.g. press A for calculation>";
+
+// Colours as the terminal gets them (curses' numbering: red 1, green 2, blue 4).
+constexpr int kRed = 1, kGreen = 2, kBlue = 4;
+
+/// The terminal given back: modes as before, main screen, cursor visible.
+void expect_restored(const PtyTerminal& t) {
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor_visible());
+}
+
+/// Runs to the main menu: the title screen's key, then yes.
+void to_main_menu(PtyTerminal& t) {
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+}
+
+TEST(TerminalFace, TitleScreenAsTextAndBlockLetters) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_TRUE(t.alternate_screen());
+  EXPECT_FALSE(t.cursor_visible());
+  std::string screen = t.screen();
+  // Each text of the 8x8 font at its own column (x / 8), in green, one under another.
+  struct Line {
+    const char* text;
+    int column;
+  } lines[] = {{"<<<<<<*>>>>>>", 32},
+               {"<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>", 20},
+               {"<<<USING COMPUTER PROGRAMMING>>>", 22},
+               {"COMPILER : TURBO C++", 27},
+               {"<<N.B.View the source code>>", 23},
+               {"default drive C:\\Program File\\ Quorla\\ SourceCode.txt", 11},
+               {kPressAnyKey, 25}};
+  int last = -1;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.text);
+    int row = -1;
+    for (int r = 0; r < 25 && row < 0; ++r)
+      if (t.row(r).find(l.text) == static_cast<std::size_t>(l.column)) row = r;
+    ASSERT_GT(row, last) << screen;
+    EXPECT_EQ(t.colour(row, l.column), kGreen);
+    last = row;
+  }
+  // The four large texts as block letters between them: red, blue, red, blue.
+  std::vector<int> colours;
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c) {
+      char32_t g = t.glyph(r, c);
+      if (g < 0x2580 || g > 0x259F) continue;
+      if (colours.empty() || colours.back() != t.colour(r, c)) colours.push_back(t.colour(r, c));
+      break;
+    }
+  EXPECT_EQ(colours, (std::vector<int>{kRed, kBlue, kRed, kBlue})) << screen;
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+TEST(TerminalFace, StartQuestionAndMainMenu) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  // A blank screen from the top-left corner, as the text mode came back.
+  EXPECT_EQ(t.row(0), "");
+  EXPECT_EQ(t.row(2), std::string(18, ' ') + kStartQuestion);
+  EXPECT_EQ(t.row(3), std::string(20, ' ') + "<<<Press Y/y for 'Yes' N/n for 'No'>>>");
+  EXPECT_TRUE(t.cursor_visible());
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt));
+  EXPECT_EQ(t.row(0), "                 *************MAIN MENU*************");
+  for (int r = 3; r <= 6; ++r) EXPECT_EQ(t.row(r)[17], "ABCD"[r - 3]) << t.screen();
+  EXPECT_EQ(t.row(8), std::string(10, ' ') + kChoicePrompt);
+  EXPECT_EQ(t.cursor_row(), 9);
+  EXPECT_EQ(t.cursor_column(), 1);
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+TEST(TerminalFace, TypedLineEchoesAndBackspaceErases) {
+  PtyTerminal t;
+  to_main_menu(t);
+  t.type("ab");
+  ASSERT_TRUE(t.wait_until([&] { return t.row(9) == " ab"; })) << t.screen();
+  EXPECT_EQ(t.cursor_column(), 3);
+  t.type("\x7f");
+  ASSERT_TRUE(t.wait_until([&] { return t.row(9) == " a"; })) << t.screen();
+  EXPECT_EQ(t.cursor_column(), 2);
+  t.type("\x1a");  // Ctrl-Z, shown as ^Z: standard input ends at it
+  ASSERT_TRUE(t.wait_until([&] { return t.row(9) == " a^Z"; })) << t.screen();
+  t.type("\r");
+  // The choice is the a; the calculation menu then finds no number (input has
+  // ended) and takes 0: the title screen, which waits for its key.
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+TEST(TerminalFace, PlainVt100WithoutColoursOrAlternateScreen) {
+  PtyOptions options;
+  options.term = "vt100";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_NE(t.screen().find("<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>"), std::string::npos);
+  EXPECT_EQ(t.colour(24, 30), -1);
+  t.type(" y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  EXPECT_EQ(t.row(3)[17], 'A');
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
+TEST(TerminalFace, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  t.type("\x1b[A");  // Up: 0 answers the question, 72 the prompt after it
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, EverySessionAndEveryEnd) {
+  struct Case {
+    const char* what;
+    std::string keys;       // typed from the start
+    std::string shown;      // then on the screen
+    std::string last_keys;  // typed after that
+    int status;
+    std::string after;  // on the terminal after the end ("" for nothing)
+  } cases[] = {
+      {"A, the typical road", " yA\r1\r2\r3 4\r", "The addition result is 7", "NN", 1, ""},
+      {"B, wrong choice, then abort", " yB\r9\r", "Wrong choice", "nn", 3,
+       "Abnormal program termination"},
+      {"C, decimal to binary", " yC\r1\r5\r", "1  0  1", "NN", 1, ""},
+      {"D, length of a word", " yD\r1\rhello\r", "The length of the string is=5", "NN", 1, ""},
+      {"1 at the main menu", " y", kChoicePrompt, "1\r", 1, ""},
+      {"divide error", " yA\r4\r", "Enter two values for division", "5 0\r", 3, "Divide error"},
+      {"floating-point error", " yA\r5\r", "Enter Principal", "1e30\r1000\r1e30\r", 3,
+       "Floating point error: Overflow."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyTerminal t;
+    t.type(c.keys);
+    ASSERT_TRUE(t.wait_for(c.shown)) << t.screen();
+    t.type(c.last_keys);
+    EXPECT_EQ(t.wait_exit(), c.status) << t.screen();
+    expect_restored(t);
+    if (!c.after.empty()) {
+      EXPECT_NE(t.screen().find(c.after), std::string::npos) << t.screen();
+    }
+  }
+}
+
+TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
+  // A copy of the program with no driver file beside it.
+  auto dir =
+      std::filesystem::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol",
+                             std::filesystem::copy_options::overwrite_existing);
+  PtyOptions options;
+  options.binary = (dir / "bin" / "mathsol").string();
+  {
+    PtyTerminal t(options);
+    EXPECT_EQ(t.wait_exit(), 255);
+    expect_restored(t);
+    EXPECT_NE(t.screen().find("BGI Error: Graphics not initialized (use 'initgraph')"),
+              std::string::npos)
+        << t.screen();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
+  struct Case {
+    const char* what;
+    int signo;  // sent to the program; 0: Ctrl-C typed
+    int status;
+  } cases[] = {
+      {"Ctrl-C", 0, 130},        {"SIGTERM", SIGTERM, 143},        {"SIGHUP", SIGHUP, 129},
+      {"SIGQUIT", SIGQUIT, 131}, {"a crash signal", SIGSEGV, 139},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyTerminal t;
+    to_main_menu(t);
+    t.type("1");  // halfway through a typed line
+    t.settle(50);
+    if (c.signo)
+      t.send_signal(c.signo);
+    else
+      t.type("\x03");
+    EXPECT_EQ(t.wait_exit(), c.status);
+    expect_restored(t);
+  }
+}
+
+TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  t.send_signal(SIGSTOP);
+  t.settle(50);
+  // What a shell does to the terminal while the program is stopped.
+  struct termios cooked = t.modes_before();
+  t.set_modes(cooked);
+  t.send_signal(SIGCONT);
+  t.settle(100);
+  EXPECT_FALSE(testing::same_modes(t.modes(), cooked));
+  t.type("y");  // one key, no Enter: taken at once only in the program's modes
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, UnknownTerminalTypeFallsBackToTheStreamFace) {
+  PtyOptions options;
+  options.term = "no-such-terminal";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for("mathsol: unknown terminal type \"no-such-terminal\"")) << t.screen();
+  t.type("\x04");  // end of input at the title screen's key read: an ordinary end
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
+TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
+  PtyTerminal t;
+  to_main_menu(t);
+  t.resize(8, 40);
+  // The part of the screen around the cursor (row 9 of 25) is shown.
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.row(6) == "          Enter your choice? <E.g. press" && t.cursor_row() == 7 &&
+           t.cursor_column() == 1;
+  })) << t.screen();
+  t.resize(30, 100);
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.row(0) == "                 *************MAIN MENU*************" &&
+           t.row(8) == std::string(10, ' ') + kChoicePrompt && t.cursor_row() == 9;
+  })) << t.screen();
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+TEST(TerminalFace, NoAnswerToTheQueryStillStarts) {
+  PtyOptions options;
+  options.answer = false;
+  PtyTerminal t(options);
+  EXPECT_TRUE(t.wait_for(kPressAnyKey, 3000)) << t.screen();
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+/// The first string that starts with begin and ends with end in the output.
+std::string between(const std::string& out, std::string_view begin, std::string_view end) {
+  auto a = out.find(begin);
+  if (a == std::string::npos) return {};
+  auto b = out.find(end, a + begin.size());
+  return b == std::string::npos ? std::string() : out.substr(a, b + end.size() - a);
+}
+
+TEST(TerminalFace, SixelTerminalGetsThePicture) {
+  PtyOptions options;
+  options.answer = false;
+  options.attributes_answer = "\x1b[?63;1;2;4;6c";
+  options.width_px = 800;  // cells of 10 x 20 pixels
+  options.height_px = 500;
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }))
+      << t.screen();
+  auto picture = testing::decode_sixel(between(t.output(), "\x1bP", "\x1b\\"));
+  ASSERT_TRUE(picture);
+  // 640x480 fits in 800x480 (24 rows, one short of the bottom) at scale 1.
+  EXPECT_EQ(picture->width, 640);
+  EXPECT_EQ(picture->height, 480);
+  int green = 0;
+  for (const auto& p : picture->pixels) green += p.r == 0 && p.g > 150 && p.b == 0;
+  EXPECT_GT(green, 1000);
+  EXPECT_EQ(t.screen(), "");  // no text under the picture
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {
+  struct Case {
+    const char* env;
+    std::string begin, end, removed;
+  } cases[] = {
+      {"KITTY_WINDOW_ID=1", "\x1b_Ga=T,f=100,", "\x1b\\", "\x1b_Ga=d,d=A,q=2\x1b\\"},
+      {"TERM_PROGRAM=iTerm.app", "\x1b]1337;File=inline=1;", "\a", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.env);
+    PtyOptions options;
+    options.env = {c.env};
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), c.begin, c.end).empty(); }));
+    std::string escape = between(t.output(), c.begin, c.end);
+    // The payload is base64 of a PNG: it begins with the PNG signature's base64.
+    EXPECT_NE(escape.find("iVBORw0KGgo"), std::string::npos);
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for(kStartQuestion));
+    if (!c.removed.empty()) {
+      EXPECT_NE(t.output().find(c.removed), std::string::npos);
+    }
+    t.send_signal(SIGTERM);
+    t.wait_exit();
+  }
+}
+
+}  // namespace
+}  // namespace mathsol
