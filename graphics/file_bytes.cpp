@@ -26,8 +26,9 @@ bool fail(std::string* err, const std::string& why) {
 bool read_file_bytes(const std::filesystem::path& path, std::size_t limit,
                      std::vector<unsigned char>& out, std::string* err) {
   // Only regular files are read. O_NONBLOCK: opening a FIFO must not wait for a
-  // writer; what was opened is then looked at before anything is read from it.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // writer; O_NOCTTY: a terminal opened by mistake must not become ours. What was
+  // opened is then looked at before anything is read from it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return fail(err, std::strerror(errno));
   FdCloser closer{fd};
   struct stat st {};
