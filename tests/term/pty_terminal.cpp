@@ -126,13 +126,15 @@ PtyTerminal::~PtyTerminal() {
 
 void PtyTerminal::type(std::string_view keys) { write_all(master_, keys); }
 
-void PtyTerminal::pump(int timeout_ms) {
+bool PtyTerminal::pump(int timeout_ms) {
   pollfd fd{master_, POLLIN, 0};
-  if (poll(&fd, 1, timeout_ms) <= 0) return;
+  if (poll(&fd, 1, timeout_ms) <= 0) return false;
   char buf[65536];
+  bool got_any = false;
   for (;;) {
     ssize_t n = read(master_, buf, sizeof buf);
-    if (n <= 0) return;
+    if (n <= 0) return got_any;
+    got_any = true;
     std::string_view got(buf, static_cast<std::size_t>(n));
     output_ += got;
     vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
@@ -153,6 +155,11 @@ bool PtyTerminal::wait_until(const std::function<bool()>& pred, int timeout_ms) 
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     pump(static_cast<int>(std::min<long long>(left.count(), 50)));
+  }
+  // The text has come, but the rest of its frame may still be on its way (a
+  // frame can reach the reader in pieces on a loaded machine): read on until
+  // the program has been quiet for a moment.
+  while (Clock::now() < deadline && pump(kQuietMs)) {
   }
   return true;
 }

@@ -76,7 +76,9 @@ class PtyTerminal {
   void set_modes(const struct termios& modes);
 
  private:
-  void pump(int timeout_ms);
+  /// Reads what output comes within timeout_ms; true when anything came.
+  bool pump(int timeout_ms);
+  static constexpr int kQuietMs = 20;
   static int on_output(const char* bytes, std::size_t len, void* user);
 
   PtyOptions options_;
