@@ -13,24 +13,13 @@
 #include <chrono>
 #include <cstring>
 
+#include "console/cp437.h"
+
 namespace mathsol::testing {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void append_utf8(uint32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -181,7 +170,7 @@ std::string PtyTerminal::row(int r) const {
     VTermScreenCell cell;
     vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
     if (cell.width == 0) continue;
-    append_utf8(cell.chars[0] ? cell.chars[0] : ' ', out);
+    append_utf8(cell.chars[0] ? cell.chars[0] : U' ', out);
   }
   out.erase(out.find_last_not_of(' ') + 1);
   return out;
