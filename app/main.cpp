@@ -2,17 +2,24 @@
 //
 // When standard input and standard output are both terminals, the terminal face
 // runs: the PC's screen and keyboard in the terminal. In every other case the
-// stream face runs, whose every byte is fixed: the bytes of standard input are
-// the keys, and standard output gets exactly what the program prints. A side
-// that is a terminal is then read or written as a plain stream of bytes (for
-// input, as the terminal's own line editing hands it over), so that a script's
-// pipe on the other side sees the same bytes as ever.
+// output is the stream face's, whose every byte is fixed: standard output gets
+// exactly what the program prints.
+//
+// Standard input a terminal and standard output not (mathsol | tee log,
+// mathsol > log): a user is typing, so the keyboard is the terminal face's (the
+// keyboard face). Read as a plain stream, the terminal's own line editing would
+// hold each key until Enter, and that Enter would then come as the next key.
+//
+// Standard output a terminal and standard input not (a script's pipe): the
+// stream face whole, so the script's bytes are the keys as ever and the program's
+// bytes are shown as they are.
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
+#include "term/keyboard_face.h"
 #include "term/stream_face.h"
 #include "term/terminal_face.h"
 
@@ -30,6 +37,9 @@ std::filesystem::path drive_c() {
 }  // namespace
 
 int main() {
-  if (::isatty(0) && ::isatty(1)) return mathsol::run_terminal_face(drive_c());
+  bool keyboard = ::isatty(0);
+  bool screen = ::isatty(1);
+  if (keyboard && screen) return mathsol::run_terminal_face(drive_c());
+  if (keyboard) return mathsol::run_keyboard_face(drive_c());
   return mathsol::run_stream_face(drive_c());
 }

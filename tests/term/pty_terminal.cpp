@@ -84,6 +84,8 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   envp.push_back(nullptr);
   char* argv[] = {binary.data(), nullptr};
 
+  const char* slave_name = ttyname(slave_);
+  std::string slave_path = slave_name ? slave_name : "";
   pid_ = fork();
   if (pid_ == 0) {
     setsid();
@@ -91,6 +93,14 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
     dup2(slave_, 0);
     dup2(slave_, 1);
     dup2(slave_, 2);
+    if (options_.stdin_read_only) {
+      int in = open(slave_path.c_str(), O_RDONLY | O_NOCTTY);
+      if (in < 0 || dup2(in, 0) < 0) _exit(126);
+    }
+    if (!options_.stdout_path.empty()) {
+      int out = open(options_.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || dup2(out, 1) < 0) _exit(126);
+    }
     struct rlimit no_core {};
     setrlimit(RLIMIT_CORE, &no_core);
     // The signals a test runner may have blocked or ignored go back to their defaults.

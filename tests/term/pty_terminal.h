@@ -30,6 +30,12 @@ struct PtyOptions {
   std::string attributes_answer;
   /// The program to run; the built mathsol when empty.
   std::string binary;
+  /// When given, the program's standard output goes to this file instead of the
+  /// terminal (which keeps standard input and error).
+  std::string stdout_path;
+  /// Standard input: the terminal opened anew for reading only (a shell's
+  /// "< /dev/pts/N"), instead of the read-write descriptor of the terminal.
+  bool stdin_read_only = false;
 };
 
 class PtyTerminal {

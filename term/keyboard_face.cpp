@@ -1,0 +1,75 @@
+#include "term/keyboard_face.h"
+
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/stop.h"
+#include "console/stream_output.h"
+#include "graphics/graphics.h"
+#include "shell/shell.h"
+#include "term/fd_io.h"
+#include "term/keyboard_session.h"
+#include "term/signal_watch.h"
+#include "term/stream_face.h"
+#include "term/tty_keyboard.h"
+
+namespace mathsol {
+
+namespace {
+
+/// How the program ended: a stop, or an ending signal.
+struct Ending {
+  std::optional<Stop> stop;
+  int signo = 0;
+};
+
+Ending run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOutput& output,
+                       ByteSink& out_bytes, const std::filesystem::path& drive_c) {
+  TtyKeyboard keyboard(session, signals, &out_bytes);
+  Console con(keyboard, output);
+  graphics::Graphics gfx(drive_c);
+  Pc pc{con, gfx};
+  Ending ending;
+  try {
+    ending.stop = run_program(pc);
+  } catch (const TerminalSignal& s) {
+    ending.signo = s.signo;
+  }
+  return ending;
+}
+
+}  // namespace
+
+int run_keyboard_face(const std::filesystem::path& drive_c) {
+  SignalWatch signals(&KeyboardSession::emergency_restore);
+  auto session = KeyboardSession::open(0, nullptr);
+  if (!session) {
+    signals.uninstall();
+    return run_stream_face(drive_c);
+  }
+  FdSink out_bytes(1);
+  FdSink err_bytes(2);
+  StreamOutput output(out_bytes, err_bytes);
+  Ending ending;
+  try {
+    ending = run_on_keyboard(*session, signals, output, out_bytes, drive_c);
+  } catch (...) {
+    // A fault of the program itself: the terminal back first, then it goes on up.
+    session->restore();
+    signals.uninstall();
+    throw;
+  }
+  session->restore();
+  if (ending.signo) {
+    // What was printed before the signal is the program's output as far as it got.
+    out_bytes.flush();
+    signals.uninstall();
+    SignalWatch::die_of(ending.signo);
+  }
+  int status = report_stop(*ending.stop, output);
+  signals.uninstall();
+  return status;
+}
+
+}  // namespace mathsol

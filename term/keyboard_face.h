@@ -1,0 +1,16 @@
+#pragma once
+// The keyboard face: standard input a terminal, standard output not one (a pipe,
+// a file). The keys come from the terminal as in the terminal face, one at a
+// time, with lines typed on the PC's line editor (term/tty_keyboard.h); the
+// output is the stream face's, byte for byte (console/stream_output.h).
+
+#include <filesystem>
+
+namespace mathsol {
+
+/// Runs the program on file descriptors 0, 1 and 2; returns the exit status, or
+/// dies of an ending signal with the terminal given back. drive_c is the folder
+/// that the DOS drive "c:" stands for.
+int run_keyboard_face(const std::filesystem::path& drive_c);
+
+}  // namespace mathsol
