@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-constexpr int kOthers[] = {SIGWINCH, SIGCONT, SIGTSTP};
+constexpr int kOthers[] = {SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE};
 
 // What the handlers record; a handler may touch nothing else.
 volatile std::sig_atomic_t g_ending = 0;
@@ -74,7 +74,7 @@ void install(int signo, void (*handler)(int), int flags) {
   sigaction(signo, nullptr, &old);
   // A signal ignored by whoever started the program (nohup, a background job)
   // stays ignored, as a program is expected to leave it.
-  if (old.sa_handler == SIG_IGN && handler == on_ending) return;
+  if (old.sa_handler == SIG_IGN && (handler == on_ending || signo == SIGPIPE)) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -110,6 +110,9 @@ SignalWatch::SignalWatch(Emergency emergency) {
   install(SIGWINCH, on_resize, 0);
   install(SIGCONT, on_continue, 0);
   install(SIGTSTP, SIG_IGN, 0);
+  // Standard output a pipe whose reader has gone (mathsol | head): the end a
+  // stream program has, with the terminal given back first.
+  install(SIGPIPE, on_crash, SA_NODEFER | SA_RESETHAND);
   installed_ = true;
 }
 

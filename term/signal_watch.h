@@ -14,6 +14,8 @@
 //   SIGTSTP                            ignored: Ctrl-Z is a key here, as on the PC
 //   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
 //   SIGABRT, SIGTRAP, SIGSYS           calls only), then the signal's own end
+//   SIGPIPE                            the same (standard output a pipe that lost
+//                                      its reader); one ignored at start stays so
 // One SignalWatch at a time; its destructor puts back the handlers it found.
 
 #include <csignal>

@@ -141,6 +141,7 @@ TEST(KeyboardFace, SignalsEndItWithTheModesGivenBack) {
       {"SIGTERM", SIGTERM, 143},
       {"SIGHUP", SIGHUP, 129},
       {"a crash signal", SIGSEGV, 139},
+      {"a broken pipe", SIGPIPE, 141},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
