@@ -17,16 +17,14 @@
 #include "console/devices.h"
 #include "console/text_screen.h"
 #include "term/display.h"
-#include "term/key_decoder.h"
 #include "term/signal_watch.h"
+#include "term/terminal_keys.h"
 #include "term/terminal_session.h"
 
 namespace mathsol {
 
 class TerminalKeyboard : public InputDevice {
  public:
-  static constexpr int kEscapeDelayMs = 50;
-
   TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
                    TextScreen& screen);
 
@@ -38,23 +36,14 @@ class TerminalKeyboard : public InputDevice {
   std::optional<std::vector<int>> ask_device_attributes(int timeout_ms);
 
  private:
-  enum class Wait { kBytes, kTimeout, kSignal };
-
-  /// The next key, with the display up to date before any wait; kNoKey when
-  /// the terminal is gone.
-  int next_key();
   /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
   void look_at_signals();
-  Wait wait(int timeout_ms);
-  /// Reads what the terminal has sent into the decoder; false when it is gone.
-  bool read_bytes();
 
   TerminalSession& session_;
   SignalWatch& signals_;
   Display& display_;
   TextScreen& screen_;
-  KeyDecoder decoder_;
-  bool gone_ = false;
+  TerminalKeys keys_;  // the display is brought up to date before every wait
 };
 
 }  // namespace mathsol

@@ -1,10 +1,6 @@
 #include "term/tty_keyboard.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "console/cp437.h"
 #include "console/line_editor.h"
@@ -27,12 +23,21 @@ bool stores(int key) {
 
 }  // namespace
 
+TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait)
+    : session_(session),
+      signals_(signals),
+      before_wait_(before_wait),
+      keys_(session.in_fd(), signals, {}, [this] { look_at_signals(); },
+            [this] {
+              if (before_wait_) before_wait_->flush();
+            }) {}
+
 bool TtyKeyboard::read_line(std::string& line) {
   LineEditor editor(screen_);
   screen_.clear();
   editor.start();
   for (;;) {
-    int key = next_key();
+    int key = keys_.next_key();
     if (key == kNoKey) {
       std::string typed = editor.finish();
       line += typed;
@@ -73,59 +78,10 @@ void TtyKeyboard::echo_change(int before, bool inserted) {
   session_.echo(bytes);
 }
 
-int TtyKeyboard::next_key() {
-  for (;;) {
-    look_at_signals();
-    if (auto key = decoder_.next_key()) return *key;
-    if (gone_) return kNoKey;
-    if (before_wait_) before_wait_->flush();
-    switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
-      case Wait::kTimeout:
-        decoder_.timeout();
-        break;
-      case Wait::kBytes:
-        if (!read_bytes()) {
-          gone_ = true;
-          decoder_.timeout();
-        }
-        break;
-      case Wait::kSignal:
-        break;
-    }
-  }
-}
-
 void TtyKeyboard::look_at_signals() {
   if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
   if (signals_.take_continue()) session_.resume();
   signals_.take_resize();  // nothing of ours is laid out on the terminal
-}
-
-TtyKeyboard::Wait TtyKeyboard::wait(int timeout_ms) {
-  pollfd fds[2] = {{session_.in_fd(), POLLIN, 0}, {signals_.wake_fd(), POLLIN, 0}};
-  int n = ::poll(fds, signals_.wake_fd() >= 0 ? 2 : 1, timeout_ms);
-  if (n < 0) return Wait::kSignal;  // EINTR: a signal came
-  if (n == 0) return Wait::kTimeout;
-  if (fds[1].revents) signals_.drain();
-  if (fds[0].revents) return Wait::kBytes;
-  return Wait::kSignal;
-}
-
-bool TtyKeyboard::read_bytes() {
-  char buf[4096];
-  for (;;) {
-    ssize_t n = ::read(session_.in_fd(), buf, sizeof buf);
-    if (n > 0) {
-      decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
-      return true;
-    }
-    if (n < 0 && errno == EINTR) {
-      look_at_signals();
-      continue;
-    }
-    if (n < 0 && errno == EAGAIN) return true;
-    return false;
-  }
 }
 
 }  // namespace mathsol

@@ -18,42 +18,31 @@
 
 #include "console/devices.h"
 #include "console/text_screen.h"
-#include "term/key_decoder.h"
 #include "term/keyboard_session.h"
 #include "term/signal_watch.h"
+#include "term/terminal_keys.h"
 
 namespace mathsol {
 
 class TtyKeyboard : public InputDevice {
  public:
-  static constexpr int kEscapeDelayMs = 50;
-
   /// before_wait, when given, is flushed before every wait for a key.
-  TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait)
-      : session_(session), signals_(signals), before_wait_(before_wait) {}
+  TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
 
-  int read_key() override { return next_key(); }
+  int read_key() override { return keys_.next_key(); }
   bool read_line(std::string& line) override;
 
  private:
-  enum class Wait { kBytes, kTimeout, kSignal };
-
-  /// The next key; kNoKey when the terminal is gone.
-  int next_key();
   /// Throws TerminalSignal for an ending signal; the modes again after a continue.
   void look_at_signals();
-  Wait wait(int timeout_ms);
-  /// Reads what the terminal has sent into the decoder; false when it is gone.
-  bool read_bytes();
   /// Echoes what one key did to the line's screen model, from the cursor at before.
   void echo_change(int before, bool inserted);
 
   KeyboardSession& session_;
   SignalWatch& signals_;
   ByteSink* before_wait_;
-  KeyDecoder decoder_;
+  TerminalKeys keys_;
   TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read
-  bool gone_ = false;
 };
 
 }  // namespace mathsol
