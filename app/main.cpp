@@ -19,8 +19,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/shell.h"
 #include "term/keyboard_face.h"
-#include "term/stream_face.h"
+#include "term/stream/stream_face.h"
 #include "term/terminal_face.h"
 
 namespace {
@@ -39,7 +40,8 @@ std::filesystem::path drive_c() {
 int main() {
   bool keyboard = ::isatty(0);
   bool screen = ::isatty(1);
-  if (keyboard && screen) return mathsol::run_terminal_face(drive_c());
-  if (keyboard) return mathsol::run_keyboard_face(drive_c());
-  return mathsol::run_stream_face(drive_c());
+  const mathsol::Program program = mathsol::run_mathsol;
+  if (keyboard && screen) return mathsol::run_terminal_face(drive_c(), program);
+  if (keyboard) return mathsol::run_keyboard_face(drive_c(), program);
+  return mathsol::run_stream_face(drive_c(), program);
 }

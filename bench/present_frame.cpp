@@ -9,10 +9,10 @@
 #include "console/stream_output.h"
 #include "graphics/png_writer.h"
 #include "shell/shell.h"
-#include "term/block_picture.h"
-#include "term/iterm_image.h"
-#include "term/kitty_image.h"
-#include "term/sixel_image.h"
+#include "term/picture/block_picture.h"
+#include "term/picture/iterm_image.h"
+#include "term/picture/kitty_image.h"
+#include "term/picture/sixel_image.h"
 
 namespace {
 
@@ -82,7 +82,9 @@ BENCHMARK(iterm2)->Unit(benchmark::kMillisecond);
 
 void blocks(benchmark::State& state) {
   graphics::Graphics scratch(MATHSOL_BENCH_DRIVE_C);
-  auto glyphs = read_glyphs(scratch, kBgiDirectory).value_or(graphics::GlyphSet8x8{});
+  Integer driver = 0, mode = 0;
+  scratch.initgraph(driver, mode, kBgiDirectory);
+  auto glyphs = scratch.glyphs() ? *scratch.glyphs() : graphics::GlyphSet8x8{};
   for (auto _ : state) {
     BlockPicture picture(title().gfx.texts(), glyphs);
     benchmark::DoNotOptimize(&picture);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
-#include "term/stream_face.h"
+#include "shell/shell.h"
+#include "term/stream/stream_face.h"
 
-int main() { return mathsol::run_stream_face(MATHSOL_BENCH_DRIVE_C); }
+int main() { return mathsol::run_stream_face(MATHSOL_BENCH_DRIVE_C, mathsol::run_mathsol); }

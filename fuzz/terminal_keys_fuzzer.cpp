@@ -15,7 +15,7 @@
 #include "console/devices.h"
 #include "console/line_editor.h"
 #include "console/text_screen.h"
-#include "term/key_decoder.h"
+#include "term/keys/key_decoder.h"
 
 namespace {
 

@@ -119,6 +119,8 @@ class Graphics {
   const Framebuffer& frame() const;
   /// The texts drawn since the last initgraph, in order.
   const std::vector<DrawnText>& texts() const { return texts_; }
+  /// The 8x8 glyphs of the driver in use; null while no driver is loaded.
+  const GlyphSet8x8* glyphs() const { return driver_ ? &driver_->glyphs : nullptr; }
   /// The colours of the display: the driver's palette once one was loaded.
   const Palette& palette() const { return driver_ ? driver_->palette : kPalette; }
   /// Why the last driver or font file could not be loaded (empty when all loaded).

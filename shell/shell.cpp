@@ -146,4 +146,9 @@ Stop run_program(Pc& pc) {
   }
 }
 
+Stop run_mathsol(Console& con, graphics::Graphics& gfx) {
+  Pc pc{con, gfx};
+  return run_program(pc);
+}
+
 }  // namespace mathsol

@@ -20,5 +20,7 @@ char caselist(Pc& pc);
 
 /// Runs main, and main anew at every restart, until the program stops; returns how.
 Stop run_program(Pc& pc);
+/// The program as a face is handed it: run_program on a machine of con and gfx.
+Stop run_mathsol(Console& con, graphics::Graphics& gfx);
 
 }  // namespace mathsol

@@ -7,12 +7,11 @@
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
-#include "shell/shell.h"
-#include "term/fd_io.h"
-#include "term/keyboard_session.h"
-#include "term/signal_watch.h"
-#include "term/stream_face.h"
-#include "term/tty_keyboard.h"
+#include "term/io/fd_io.h"
+#include "term/session/keyboard_session.h"
+#include "term/session/signal_watch.h"
+#include "term/stream/stream_face.h"
+#include "term/keys/tty_keyboard.h"
 
 namespace mathsol {
 
@@ -25,14 +24,14 @@ struct Ending {
 };
 
 Ending run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOutput& output,
-                       ByteSink& out_bytes, const std::filesystem::path& drive_c) {
+                       ByteSink& out_bytes, const std::filesystem::path& drive_c,
+                       const Program& program) {
   TtyKeyboard keyboard(session, signals, &out_bytes);
   Console con(keyboard, output);
   graphics::Graphics gfx(drive_c);
-  Pc pc{con, gfx};
   Ending ending;
   try {
-    ending.stop = run_program(pc);
+    ending.stop = program(con, gfx);
   } catch (const TerminalSignal& s) {
     ending.signo = s.signo;
   }
@@ -41,19 +40,19 @@ Ending run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOut
 
 }  // namespace
 
-int run_keyboard_face(const std::filesystem::path& drive_c) {
+int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program) {
   SignalWatch signals(&KeyboardSession::emergency_restore);
   auto session = KeyboardSession::open(0, nullptr);
   if (!session) {
     signals.uninstall();
-    return run_stream_face(drive_c);
+    return run_stream_face(drive_c, program);
   }
   FdSink out_bytes(1);
   FdSink err_bytes(2);
   StreamOutput output(out_bytes, err_bytes);
   Ending ending;
   try {
-    ending = run_on_keyboard(*session, signals, output, out_bytes, drive_c);
+    ending = run_on_keyboard(*session, signals, output, out_bytes, drive_c, program);
   } catch (...) {
     // A fault of the program itself: the terminal back first, then it goes on up.
     session->restore();

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 
+#include "face/program.h"
+
 namespace mathsol {
 
-/// Runs the program on file descriptors 0, 1 and 2; returns the exit status, or
+/// Runs program on file descriptors 0, 1 and 2; returns the exit status, or
 /// dies of an ending signal with the terminal given back. drive_c is the folder
 /// that the DOS drive "c:" stands for.
-int run_keyboard_face(const std::filesystem::path& drive_c);
+int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program);
 
 }  // namespace mathsol

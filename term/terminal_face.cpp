@@ -8,15 +8,14 @@
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
-#include "shell/shell.h"
-#include "term/display.h"
-#include "term/fd_io.h"
-#include "term/picture_kind.h"
-#include "term/signal_watch.h"
-#include "term/stream_face.h"
-#include "term/terminal_keyboard.h"
-#include "term/terminal_output.h"
-#include "term/terminal_session.h"
+#include "term/screen/display.h"
+#include "term/io/fd_io.h"
+#include "term/picture/picture_kind.h"
+#include "term/session/signal_watch.h"
+#include "term/stream/stream_face.h"
+#include "term/keys/terminal_keyboard.h"
+#include "term/screen/terminal_output.h"
+#include "term/session/terminal_session.h"
 
 namespace mathsol {
 
@@ -39,19 +38,19 @@ struct Ending {
 };
 
 Ending run_in_terminal(TerminalSession& session, SignalWatch& signals,
-                       const std::filesystem::path& drive_c, std::string& errors) {
+                       const std::filesystem::path& drive_c, const Program& program,
+                       std::string& errors) {
   TextScreen screen;
   TerminalOutput output(screen);
   graphics::Graphics gfx(drive_c);
-  Display display(session, screen, gfx, drive_c);
+  Display display(session, screen, gfx);
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
-  Pc pc{con, gfx};
   Ending ending;
   try {
     display.set_picture_kind(picture_kind(keyboard));
     gfx.set_observer(&display);
-    ending.stop = run_program(pc);
+    ending.stop = program(con, gfx);
   } catch (const TerminalSignal& s) {
     ending.signo = s.signo;
   }
@@ -67,19 +66,19 @@ void write_stderr(const std::string& text) {
 
 }  // namespace
 
-int run_terminal_face(const std::filesystem::path& drive_c) {
+int run_terminal_face(const std::filesystem::path& drive_c, const Program& program) {
   SignalWatch signals(&TerminalSession::emergency_restore);
   std::string why;
   auto session = TerminalSession::open(0, 1, &why);
   if (!session) {
     signals.uninstall();
     write_stderr("mathsol: " + why + "; running without screen control\n");
-    return run_stream_face(drive_c);
+    return run_stream_face(drive_c, program);
   }
   std::string errors;
   Ending ending;
   try {
-    ending = run_in_terminal(*session, signals, drive_c, errors);
+    ending = run_in_terminal(*session, signals, drive_c, program, errors);
   } catch (...) {
     // A fault of the program itself: the terminal back first, then it goes on up.
     session->restore();

@@ -14,10 +14,12 @@
 
 #include <filesystem>
 
+#include "face/program.h"
+
 namespace mathsol {
 
-/// Runs the program on file descriptors 0, 1 and 2, which are terminals; returns
+/// Runs program on file descriptors 0, 1 and 2, which are terminals; returns
 /// the exit status. drive_c is the folder that the DOS drive "c:" stands for.
-int run_terminal_face(const std::filesystem::path& drive_c);
+int run_terminal_face(const std::filesystem::path& drive_c, const Program& program);
 
 }  // namespace mathsol

@@ -1,4 +1,4 @@
-#include "term/block_picture.h"
+#include "term/picture/block_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,10 @@ using graphics::GlyphSet8x8;
 const GlyphSet8x8& glyphs() {
   static const GlyphSet8x8 set = [] {
     graphics::Graphics scratch(testing::test_drive_c());
-    auto g = read_glyphs(scratch, kBgiDirectory);
-    EXPECT_TRUE(g);
-    return g.value_or(GlyphSet8x8{});
+    Integer driver = 0, mode = 0;
+    scratch.initgraph(driver, mode, kBgiDirectory);
+    EXPECT_TRUE(scratch.glyphs());
+    return scratch.glyphs() ? *scratch.glyphs() : GlyphSet8x8{};
   }();
   return set;
 }

@@ -1,4 +1,4 @@
-#include "term/key_decoder.h"
+#include "term/keys/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <map>
 
 #include "graphics/png_writer.h"
-#include "term/base64.h"
-#include "term/iterm_image.h"
-#include "term/kitty_image.h"
-#include "term/picture_fit.h"
-#include "term/picture_kind.h"
+#include "term/picture/base64.h"
+#include "term/picture/iterm_image.h"
+#include "term/picture/kitty_image.h"
+#include "term/picture/picture_fit.h"
+#include "term/picture/picture_kind.h"
 
 namespace mathsol {
 namespace {

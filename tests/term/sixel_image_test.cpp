@@ -1,4 +1,4 @@
-#include "term/sixel_image.h"
+#include "term/picture/sixel_image.h"
 
 #include <gtest/gtest.h>
 

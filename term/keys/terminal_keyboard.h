@@ -1,0 +1,49 @@
+#pragma once
+// The keyboard of the terminal face: keys for getch and typed lines for
+// formatted input, from the terminal's bytes through the key decoder.
+//
+// Before each wait for a byte the display is brought up to date. A lone ESC
+// waits for the escape delay (50 ms) before it counts as Escape. Lines are typed
+// with the PC's line editor (console/line_editor.h), echoed into the text screen;
+// a key the editor refuses sounds the bell. When the terminal is gone (end of
+// file, a read error after a hang-up) no key can come: read_key gives kNoKey,
+// and read_line what was typed so far. An ending signal throws TerminalSignal
+// from the wait; a resize or a continue repaints.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/devices.h"
+#include "console/text_screen.h"
+#include "term/screen/display.h"
+#include "term/session/signal_watch.h"
+#include "term/keys/terminal_keys.h"
+#include "term/session/terminal_session.h"
+
+namespace mathsol {
+
+class TerminalKeyboard : public InputDevice {
+ public:
+  TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                   TextScreen& screen);
+
+  int read_key() override;
+  bool read_line(std::string& line) override;
+
+  /// Asks the terminal for its device attributes (ESC [ c) and waits at most
+  /// timeout_ms for the answer; keys typed meanwhile are kept for the program.
+  std::optional<std::vector<int>> ask_device_attributes(int timeout_ms);
+
+ private:
+  /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
+  void look_at_signals();
+
+  TerminalSession& session_;
+  SignalWatch& signals_;
+  Display& display_;
+  TextScreen& screen_;
+  TerminalKeys keys_;  // the display is brought up to date before every wait
+};
+
+}  // namespace mathsol

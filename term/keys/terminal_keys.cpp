@@ -1,0 +1,85 @@
+#include "term/keys/terminal_keys.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+#include <utility>
+
+#include "console/devices.h"
+
+namespace mathsol {
+
+TerminalKeys::TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
+                           std::function<void()> look_at_signals,
+                           std::function<void()> before_wait)
+    : in_fd_(in_fd),
+      signals_(signals),
+      decoder_(std::move(sequences)),
+      look_at_signals_(std::move(look_at_signals)),
+      before_wait_(std::move(before_wait)) {}
+
+int TerminalKeys::next_key() {
+  for (;;) {
+    look_at_signals_();
+    if (auto key = decoder_.next_key()) return *key;
+    if (gone_) return kNoKey;
+    before_wait_();
+    switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
+      case Wait::kTimeout:
+        decoder_.timeout();
+        break;
+      case Wait::kBytes:
+        if (!read_bytes()) {
+          gone_ = true;
+          decoder_.timeout();
+        }
+        break;
+      case Wait::kSignal:
+        break;
+    }
+  }
+}
+
+std::optional<std::vector<int>> TerminalKeys::device_attributes(int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    if (auto attributes = decoder_.take_device_attributes()) return attributes;
+    look_at_signals_();
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0 || gone_) return std::nullopt;
+    if (wait(static_cast<int>(left.count())) == Wait::kBytes && !read_bytes()) gone_ = true;
+  }
+}
+
+TerminalKeys::Wait TerminalKeys::wait(int timeout_ms) {
+  pollfd fds[2] = {{in_fd_, POLLIN, 0}, {signals_.wake_fd(), POLLIN, 0}};
+  int n = ::poll(fds, signals_.wake_fd() >= 0 ? 2 : 1, timeout_ms);
+  if (n < 0) return Wait::kSignal;  // EINTR: a signal came
+  if (n == 0) return Wait::kTimeout;
+  if (fds[1].revents) signals_.drain();  // what the signal was is in the watch's flags
+  if (fds[0].revents) return Wait::kBytes;
+  return Wait::kSignal;
+}
+
+bool TerminalKeys::read_bytes() {
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(in_fd_, buf, sizeof buf);
+    if (n > 0) {
+      decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) {
+      look_at_signals_();
+      continue;
+    }
+    if (n < 0 && errno == EAGAIN) return true;
+    return false;
+  }
+}
+
+}  // namespace mathsol

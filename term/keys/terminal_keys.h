@@ -1,0 +1,47 @@
+#pragma once
+// Keys from a terminal: the bytes it sends, through the key decoder. Waits on
+// the terminal and on the signal watch's wake pipe at once; a lone ESC waits for
+// the escape delay before it counts as Escape. Both keyboards of the faces read
+// their keys here.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "term/keys/key_decoder.h"
+#include "term/session/signal_watch.h"
+
+namespace mathsol {
+
+class TerminalKeys {
+ public:
+  static constexpr int kEscapeDelayMs = 50;
+
+  /// look_at_signals runs before every wait and after an interrupted read (it
+  /// throws to end the program); before_wait runs just before a wait for bytes.
+  TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
+               std::function<void()> look_at_signals, std::function<void()> before_wait);
+
+  /// The next key; kNoKey when the terminal is gone (end of file, a read error
+  /// after a hang-up).
+  int next_key();
+  /// The terminal's answer to a device-attributes query sent just before, within
+  /// timeout_ms; keys typed meanwhile are kept.
+  std::optional<std::vector<int>> device_attributes(int timeout_ms);
+
+ private:
+  enum class Wait { kBytes, kTimeout, kSignal };
+
+  Wait wait(int timeout_ms);
+  /// Reads what the terminal has sent into the decoder; false when it is gone.
+  bool read_bytes();
+
+  int in_fd_;
+  SignalWatch& signals_;
+  KeyDecoder decoder_;
+  std::function<void()> look_at_signals_;
+  std::function<void()> before_wait_;
+  bool gone_ = false;
+};
+
+}  // namespace mathsol

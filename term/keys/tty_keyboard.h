@@ -1,0 +1,48 @@
+#pragma once
+// The keyboard of a terminal on standard input while standard output is not a
+// terminal: keys for getch and typed lines for formatted input, from the
+// terminal's bytes through the key decoder, as the terminal face has them.
+//
+// Before each wait for a byte, what the program printed is flushed. A lone ESC
+// waits for the escape delay (50 ms) before it counts as Escape. Lines are typed
+// with the PC's line editor (console/line_editor.h) on a screen model of their
+// own; the echo goes to the terminal (KeyboardSession::echo) as plain text:
+// characters as typed (in UTF-8), "\b \b" for each cell erased, "\r\n" for Enter,
+// the bell for a key the editor refuses. The echo starts wherever the terminal's
+// cursor happens to be. When the terminal is gone (end of file, a read error
+// after a hang-up) read_key gives kNoKey, and read_line what was typed so far.
+// An ending signal throws TerminalSignal from the wait; a continue sets the
+// program's modes again.
+
+#include <string>
+
+#include "console/devices.h"
+#include "console/text_screen.h"
+#include "term/session/keyboard_session.h"
+#include "term/session/signal_watch.h"
+#include "term/keys/terminal_keys.h"
+
+namespace mathsol {
+
+class TtyKeyboard : public InputDevice {
+ public:
+  /// before_wait, when given, is flushed before every wait for a key.
+  TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
+
+  int read_key() override { return keys_.next_key(); }
+  bool read_line(std::string& line) override;
+
+ private:
+  /// Throws TerminalSignal for an ending signal; the modes again after a continue.
+  void look_at_signals();
+  /// Echoes what one key did to the line's screen model, from the cursor at before.
+  void echo_change(int before, bool inserted);
+
+  KeyboardSession& session_;
+  SignalWatch& signals_;
+  ByteSink* before_wait_;
+  TerminalKeys keys_;
+  TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read
+};
+
+}  // namespace mathsol

@@ -1,0 +1,102 @@
+#include "term/screen/display.h"
+
+#include "graphics/png_writer.h"
+#include "term/picture/iterm_image.h"
+#include "term/picture/kitty_image.h"
+#include "term/picture/sixel_image.h"
+
+namespace mathsol {
+
+namespace {
+
+using graphics::Framebuffer;
+
+// The picture goes at the top-left corner, and the cursor back there after it,
+// where ncurses left it. (Not ESC 7 and ESC 8: the alternate screen's switch keeps
+// the shell's cursor in the same place, which they would overwrite.)
+constexpr std::string_view kHome = "\x1b[H";
+
+}  // namespace
+
+Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
+    : session_(session),
+      screen_(screen),
+      gfx_(gfx),
+      painter_(session.colours()) {}
+
+void Display::show() {
+  if (gfx_.active()) return show_frame();
+  remove_picture();
+  painter_.paint(screen_);
+}
+
+void Display::redraw_all() {
+  painter_.invalidate();
+  frame_stale_ = true;
+}
+
+void Display::graphics_entered() { frame_stale_ = true; }
+
+void Display::graphics_left() {
+  // The PC's mode switch left a blank text screen, the cursor at the top-left corner.
+  screen_.clear();
+  show();
+}
+
+void Display::show_frame() {
+  const Framebuffer& frame = gfx_.frame();
+  if (!frame_stale_ && frame.pixels() == presented_) return;
+  if (frame.pixels() != presented_) png_stale_ = true;
+  presented_ = frame.pixels();
+  frame_stale_ = false;
+  std::string bytes = kind_ == PictureKind::kBlocks ? std::string() : picture_bytes(frame);
+  if (bytes.empty()) {
+    remove_picture();
+    return show_blocks();
+  }
+  if (picture_shown_ && kind_ == PictureKind::kKitty) session_.write(kitty_remove());
+  painter_.invalidate();
+  painter_.blank();
+  std::string out(kHome);
+  out += bytes;
+  out += kHome;
+  session_.write(out);
+  picture_shown_ = true;
+}
+
+void Display::show_blocks() {
+  // On a terminal of fewer rows than the PC's 25 the picture is laid out on those.
+  painter_.paint(BlockPicture(gfx_.texts(), glyphs(), session_.size().rows));
+}
+
+void Display::remove_picture() {
+  if (!picture_shown_) return;
+  if (kind_ == PictureKind::kKitty) session_.write(kitty_remove());
+  painter_.invalidate();
+  picture_shown_ = false;
+}
+
+std::string Display::picture_bytes(const Framebuffer& frame) {
+  PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight);
+  if (!fit.usable()) return {};
+  std::string out;
+  if (kind_ == PictureKind::kSixel) {
+    if (!encode_sixel(frame, gfx_.palette(), fit.width, fit.height, out, nullptr)) out.clear();
+    return out;
+  }
+  if (png_stale_) {
+    png_.clear();
+    if (!graphics::encode_png(frame, png_, nullptr, gfx_.palette())) return {};
+    png_stale_ = false;
+  }
+  return kind_ == PictureKind::kKitty ? kitty_image(png_, fit) : iterm_image(png_, fit);
+}
+
+const graphics::GlyphSet8x8& Display::glyphs() const {
+  // Without a driver there are no glyphs: large texts are then plain text.
+  static constexpr graphics::GlyphSet8x8 kNone{};
+  const graphics::GlyphSet8x8* loaded = gfx_.glyphs();
+  return loaded ? *loaded : kNone;
+}
+
+}  // namespace mathsol

@@ -1,0 +1,68 @@
+#pragma once
+// What the terminal shows: the text screen in text mode, the framebuffer in
+// graphics mode. The key reader calls show() each time the program is about to
+// wait, so that the terminal is brought up to date once per wait and not once
+// per character printed.
+//
+// In graphics mode the frame is presented as a picture where the terminal takes
+// one (sixel, kitty, iTerm2; see picture_kind.h), scaled to fit (picture_fit.h),
+// at the top-left corner: ESC [ H, the picture, ESC [ H, so that the cursor is
+// back where ncurses left it. Elsewhere, and on a terminal too small for a
+// picture, it is the block picture (block_picture.h). A frame is presented again
+// only when it changed or the terminal was resized or continued.
+//
+// Leaving graphics mode blanks the text screen, as the PC's mode switch did,
+// removes the picture (kitty: ESC _ G a=d,d=A,q=2 ESC \; the others by a clear
+// of the terminal) and paints the text screen.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "graphics/driver_file.h"
+#include "graphics/graphics.h"
+#include "term/screen/painter.h"
+#include "term/picture/picture_kind.h"
+#include "term/session/terminal_session.h"
+
+namespace mathsol {
+
+class Display : public graphics::GraphicsObserver {
+ public:
+  Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx);
+
+  void set_picture_kind(PictureKind kind) { kind_ = kind; }
+
+  /// Brings the terminal up to date with the text screen or the frame.
+  void show();
+  /// The terminal was resized or continued: everything is drawn anew at the next show.
+  void redraw_all();
+  void beep() { painter_.beep(); }
+
+  void graphics_entered() override;
+  void graphics_left() override;
+
+ private:
+  void show_frame();
+  void show_blocks();
+  void remove_picture();
+  /// The picture's escapes for the frame at the terminal's size; empty when none fits.
+  std::string picture_bytes(const graphics::Framebuffer& frame);
+  /// The driver's glyphs, for block letters.
+  const graphics::GlyphSet8x8& glyphs() const;
+
+  TerminalSession& session_;
+  TextScreen& screen_;
+  const graphics::Graphics& gfx_;
+  Painter painter_;
+  PictureKind kind_ = PictureKind::kBlocks;
+  bool picture_shown_ = false;           // a real picture is on the terminal
+  bool frame_stale_ = true;              // the frame is to be presented at the next show
+  std::vector<std::uint8_t> presented_;  // the pixels presented last
+  std::vector<unsigned char> png_;  // the PNG of the frame presented last
+  bool png_stale_ = true;
+};
+
+}  // namespace mathsol

@@ -1,0 +1,134 @@
+#include "term/screen/painter.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include <algorithm>
+
+#include "console/cp437.h"
+
+namespace mathsol {
+
+namespace {
+
+constexpr int kRows = TextScreen::kRows;
+constexpr int kColumns = TextScreen::kColumns;
+
+/// The PC's colour numbers (blue 1, red 4) as curses' (red 1, blue 4).
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+char32_t glyph_of(unsigned char byte) {
+  char32_t g = cp437_to_unicode(byte);
+  return g == 0 || g == 0xA0 ? U' ' : g;  // NUL and 255 are blanks on the PC's screen
+}
+
+}  // namespace
+
+Painter::Painter(int colours) : colours_(colours) {
+  if (colours_ < 8) return;
+  for (int i = 0; i < 16; ++i) {
+    short fg = kCursesColour[i & 7];
+    if (i >= 8 && colours_ >= 16) fg = static_cast<short>(fg + 8);
+    init_pair(static_cast<short>(i + 1), fg, COLOR_BLACK);
+  }
+}
+
+void Painter::invalidate() { clear_ = true; }
+
+void Painter::beep() { ::beep(); }
+
+void Painter::begin(Shown what) {
+  if (what == shown_ && !clear_ && LINES == rows_ && COLS == columns_) return;
+  // A clear of the terminal itself, so that no picture stays under the text.
+  if (clear_) clearok(curscr, TRUE);
+  werase(stdscr);
+  for (auto& row : front_) row.fill(Cell{});
+  shown_ = what;
+  clear_ = false;
+  rows_ = LINES;
+  columns_ = COLS;
+}
+
+void Painter::put(int row, int column, Cell cell) {
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (cell.colour >= 0 && colours_ >= 8) {
+    pair = static_cast<short>(cell.colour + 1);
+    if (cell.colour >= 8 && colours_ < 16) attrs = A_BOLD;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), 0};
+  cchar_t cc;
+  setcchar(&cc, text, attrs, pair, nullptr);
+  mvwadd_wch(stdscr, row, column, &cc);
+}
+
+void Painter::show_cursor(bool on) {
+  if (cursor_visible_ == static_cast<int>(on)) return;
+  curs_set(on ? 1 : 0);
+  cursor_visible_ = on;
+}
+
+void Painter::follow_cursor(int row, int column) {
+  int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
+  int top = top_, left = left_;
+  if (row < top) top = row;
+  if (row >= top + rows) top = row - rows + 1;
+  if (column < left) left = column;
+  if (column >= left + columns) left = column - columns + 1;
+  top = std::clamp(top, 0, kRows - rows);
+  left = std::clamp(left, 0, kColumns - columns);
+  if (top == top_ && left == left_) return;
+  top_ = top;
+  left_ = left;
+  invalidate();
+}
+
+void Painter::finish() {
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void Painter::paint(const TextScreen& screen) {
+  follow_cursor(screen.cursor_row(), screen.cursor_column());
+  bool fresh = shown_ != Shown::kText || clear_ || LINES != rows_ || COLS != columns_;
+  if (!fresh && screen.version() == version_) return;
+  begin(Shown::kText);
+  int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
+  for (int r = top_; r < top_ + rows; ++r)
+    for (int c = left_; c < left_ + columns; ++c) {
+      Cell cell{glyph_of(screen.at(r, c)), -1};
+      if (front_[r][c] == cell) continue;
+      put(r - top_, c - left_, cell);
+      front_[r][c] = cell;
+    }
+  wmove(stdscr, screen.cursor_row() - top_, screen.cursor_column() - left_);
+  show_cursor(true);
+  finish();
+  version_ = screen.version();
+}
+
+void Painter::paint(const BlockPicture& picture) {
+  begin(Shown::kPicture);
+  int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const BlockCell& b = picture.at(r, c);
+      Cell cell{b.glyph, std::max(b.colour, 0)};  // on black, as the PC's graphics screen
+      if (front_[r][c] == cell) continue;
+      put(r, c, cell);
+      front_[r][c] = cell;
+    }
+  wmove(stdscr, 0, 0);
+  show_cursor(false);
+  finish();
+}
+
+void Painter::blank() {
+  begin(Shown::kBlank);
+  wmove(stdscr, 0, 0);
+  show_cursor(false);
+  finish();
+}
+
+}  // namespace mathsol

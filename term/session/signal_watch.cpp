@@ -1,0 +1,168 @@
+#include "term/session/signal_watch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iterator>
+
+namespace mathsol {
+
+namespace {
+
+constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+constexpr int kOthers[] = {SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE};
+
+// What the handlers record; a handler may touch nothing else.
+volatile std::sig_atomic_t g_ending = 0;
+volatile std::sig_atomic_t g_resized = 0;
+volatile std::sig_atomic_t g_continued = 0;
+SignalWatch::Emergency g_emergency = nullptr;
+int g_pipe[2] = {-1, -1};
+
+struct Saved {
+  int signo;
+  struct sigaction action;
+};
+Saved g_saved[std::size(kEnding) + std::size(kCrash) + std::size(kOthers)];
+std::size_t g_saved_count = 0;
+
+void wake() {
+  int saved_errno = errno;
+  if (g_pipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = ::write(g_pipe[1], "", 1);  // a full pipe is awake already
+  }
+  errno = saved_errno;
+}
+
+void default_end(int signo) {
+  // SA_NODEFER lets the signal through at once; the disposition is the default by now.
+  ::signal(signo, SIG_DFL);
+  ::raise(signo);
+}
+
+void on_ending(int signo) {
+  if (g_ending != 0) {
+    // The program did not stop for the first one: give the terminal back now.
+    if (g_emergency) g_emergency();
+    default_end(signo);
+    return;
+  }
+  g_ending = signo;
+  wake();
+}
+
+void on_resize(int) {
+  g_resized = 1;
+  wake();
+}
+
+void on_continue(int) {
+  g_continued = 1;
+  wake();
+}
+
+void on_crash(int signo) {
+  if (g_emergency) g_emergency();
+  default_end(signo);
+}
+
+void install(int signo, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  sigaction(signo, nullptr, &old);
+  // A signal ignored by whoever started the program (nohup, a background job)
+  // stays ignored, as a program is expected to leave it.
+  if (old.sa_handler == SIG_IGN && (handler == on_ending || signo == SIGPIPE)) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a signal interrupts the wait for a key, which then looks.
+  action.sa_flags = flags;
+  Saved& saved = g_saved[g_saved_count++];
+  saved.signo = signo;
+  sigaction(signo, &action, &saved.action);
+}
+
+void make_pipe() {
+  if (::pipe(g_pipe) != 0) {
+    g_pipe[0] = g_pipe[1] = -1;
+    return;
+  }
+  for (int fd : g_pipe) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+}
+
+}  // namespace
+
+SignalWatch::SignalWatch(Emergency emergency) {
+  if (g_saved_count != 0) return;  // another watch is on: this one does nothing
+  g_emergency = emergency;
+  g_ending = 0;
+  g_resized = 0;
+  g_continued = 0;
+  make_pipe();
+  for (int s : kEnding) install(s, on_ending, SA_NODEFER);
+  for (int s : kCrash) install(s, on_crash, SA_NODEFER | SA_RESETHAND);
+  install(SIGWINCH, on_resize, 0);
+  install(SIGCONT, on_continue, 0);
+  install(SIGTSTP, SIG_IGN, 0);
+  // Standard output a pipe whose reader has gone (mathsol | head): the end a
+  // stream program has, with the terminal given back first.
+  install(SIGPIPE, on_crash, SA_NODEFER | SA_RESETHAND);
+  installed_ = true;
+}
+
+SignalWatch::~SignalWatch() { uninstall(); }
+
+void SignalWatch::uninstall() {
+  if (!installed_) return;
+  installed_ = false;
+  while (g_saved_count > 0) {
+    const Saved& saved = g_saved[--g_saved_count];
+    sigaction(saved.signo, &saved.action, nullptr);
+  }
+  g_emergency = nullptr;
+  for (int& fd : g_pipe) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+int SignalWatch::wake_fd() const { return g_pipe[0]; }
+
+void SignalWatch::drain() {
+  char buf[64];
+  while (g_pipe[0] >= 0 && ::read(g_pipe[0], buf, sizeof buf) > 0) {
+  }
+}
+
+int SignalWatch::ending_signal() const { return g_ending; }
+
+bool SignalWatch::take_resize() {
+  bool r = g_resized != 0;
+  g_resized = 0;
+  return r;
+}
+
+bool SignalWatch::take_continue() {
+  bool c = g_continued != 0;
+  g_continued = 0;
+  return c;
+}
+
+void SignalWatch::die_of(int signo) {
+  ::signal(signo, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(signo);
+  // A signal whose default is not to end the process (none of the ending ones).
+  std::_Exit(128 + signo);
+}
+
+}  // namespace mathsol

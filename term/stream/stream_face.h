@@ -1,0 +1,16 @@
+#pragma once
+// The stream face: the program on standard input and output that are not
+// terminals (pipes, files). Its every byte is fixed by the console's stream
+// rules (console/stream_input.h, console/stream_output.h).
+
+#include <filesystem>
+
+#include "face/program.h"
+
+namespace mathsol {
+
+/// Runs program on file descriptors 0, 1 and 2; returns the exit status.
+/// drive_c is the folder that the DOS drive "c:" stands for.
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program);
+
+}  // namespace mathsol
