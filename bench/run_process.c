@@ -36,8 +36,8 @@ static double cpu_seconds(const struct rusage* u) {
 
 /* One run: its time in seconds, its processor time (user and system), its peak
    resident memory and its exit status. */
-static int run_once(const char* input, char** argv, double* seconds, double* cpu,
-                    long* peak_kib, int* status) {
+static int run_once(const char* input, char** argv, double* seconds, double* cpu, long* peak_kib,
+                    int* status) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
@@ -91,10 +91,11 @@ int main(int argc, char** argv) {
     if (kib > peak) peak = kib;
   }
   qsort(seconds, (size_t)runs, sizeof *seconds, by_value);
-  printf("runs %d  median %.1f us  mean %.1f us  fastest %.1f us  cpu %.1f us  "
-         "peak RSS %ld KiB  status %d\n",
-         runs, seconds[runs / 2] * 1e6, total / runs * 1e6, seconds[0] * 1e6,
-         total_cpu / runs * 1e6, peak, status);
+  printf(
+      "runs %d  median %.1f us  mean %.1f us  fastest %.1f us  cpu %.1f us  "
+      "peak RSS %ld KiB  status %d\n",
+      runs, seconds[runs / 2] * 1e6, total / runs * 1e6, seconds[0] * 1e6, total_cpu / runs * 1e6,
+      peak, status);
   free(seconds);
   return 0;
 }

@@ -9,7 +9,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-
 static int16_t wrap16(long v) { return (int16_t)(uint16_t)(unsigned long)v; }
 
 /* A key as getch takes it: the rest of the pending line is not a key. */

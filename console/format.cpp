@@ -20,19 +20,27 @@ struct Spec {
   char conv = 0;
 };
 
-bool is_conversion(char c) { return std::string_view("diuxXcsfeEgG%").find(c) != std::string_view::npos; }
+bool is_conversion(char c) {
+  return std::string_view("diuxXcsfeEgG%").find(c) != std::string_view::npos;
+}
 
 // Reads the conversion that starts after a "%" at fmt[pos]; returns the position
 // after it, or npos when the "%" starts no conversion.
 size_t parse_spec(std::string_view fmt, size_t pos, Spec& spec) {
   for (; pos < fmt.size(); ++pos) {
     char c = fmt[pos];
-    if (c == '-') spec.left = true;
-    else if (c == '+') spec.plus = true;
-    else if (c == ' ') spec.space = true;
-    else if (c == '0') spec.zero = true;
-    else if (c == '#') spec.alt = true;
-    else break;
+    if (c == '-')
+      spec.left = true;
+    else if (c == '+')
+      spec.plus = true;
+    else if (c == ' ')
+      spec.space = true;
+    else if (c == '0')
+      spec.zero = true;
+    else if (c == '#')
+      spec.alt = true;
+    else
+      break;
   }
   // Widths and precisions beyond a screenful are clamped: nothing prints more.
   for (; pos < fmt.size() && fmt[pos] >= '0' && fmt[pos] <= '9'; ++pos)
@@ -138,7 +146,11 @@ void put_conversion(std::string& out, const Spec& spec, const FormatArg& arg) {
       pad_text(out, spec, text);
       break;
     }
-    case 'f': case 'e': case 'E': case 'g': case 'G':
+    case 'f':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
       put_real(out, spec, arg.kind == Kind::kReal ? arg.real : static_cast<double>(arg.whole));
       break;
     default:

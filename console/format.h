@@ -21,8 +21,8 @@ struct FormatArg {
   enum class Kind { kInt, kReal, kText };
 
   template <class T>
-    requires std::is_integral_v<T>
-  FormatArg(T v) : kind(Kind::kInt), whole(static_cast<long long>(v)) {}
+  requires std::is_integral_v<T> FormatArg(T v)
+      : kind(Kind::kInt), whole(static_cast<long long>(v)) {}
   FormatArg(double v) : kind(Kind::kReal), real(v) {}
   FormatArg(const char* s) : kind(Kind::kText), text(s ? s : "(null)") {}
   FormatArg(std::string_view s) : kind(Kind::kText), text(s) {}

@@ -1,8 +1,8 @@
 #include "console/formatted_input.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace mathsol {

@@ -54,11 +54,14 @@ bool StreamInput::read_line(std::string& line) {
     if (++taken == kLinePiece) {
       // A full piece; its line end still belongs to it when it comes next.
       int after = peek_byte();
-      if (after == '\n') line += static_cast<char>(next_byte());
+      if (after == '\n')
+        line += static_cast<char>(next_byte());
       else if (after == '\r') {
         next_byte();
-        if (peek_byte() == '\n') line += static_cast<char>(next_byte());
-        else held_ = '\r';  // a lone CR: it starts the next piece
+        if (peek_byte() == '\n')
+          line += static_cast<char>(next_byte());
+        else
+          held_ = '\r';  // a lone CR: it starts the next piece
       }
       return true;
     }

@@ -23,8 +23,10 @@ void TextScreen::scroll_up() {
 
 void TextScreen::line_feed() {
   column_ = 0;
-  if (row_ == kRows - 1) scroll_up();
-  else ++row_;
+  if (row_ == kRows - 1)
+    scroll_up();
+  else
+    ++row_;
 }
 
 void TextScreen::put(char byte) {
@@ -43,7 +45,8 @@ void TextScreen::put(char byte) {
       return;
     case '\t':
       // A tab writes blanks up to the next stop, wrapping like any other output.
-      do put(' '); while (column_ % 8 != 0);
+      do put(' ');
+      while (column_ % 8 != 0);
       return;
     default:
       cells_[row_][column_] = static_cast<unsigned char>(byte);

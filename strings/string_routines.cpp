@@ -80,8 +80,10 @@ void pelin(Pc& pc) {
   for (int i = 0; i < l - 1 - i; ++i) {
     if (a[i] != a[l - 1 - i]) same = false;
   }
-  if (same) con.printf("      Word is Palindrome\n");
-  else con.printf("      Word is not palindrome\n");
+  if (same)
+    con.printf("      Word is Palindrome\n");
+  else
+    con.printf("      Word is not palindrome\n");
 }
 
 void utol(Pc& pc) {

@@ -8,10 +8,10 @@
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
 #include "term/io/fd_io.h"
+#include "term/keys/tty_keyboard.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
 #include "term/stream/stream_face.h"
-#include "term/keys/tty_keyboard.h"
 
 namespace mathsol {
 

@@ -8,14 +8,14 @@
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
-#include "term/screen/display.h"
 #include "term/io/fd_io.h"
-#include "term/picture/picture_kind.h"
-#include "term/session/signal_watch.h"
-#include "term/stream/stream_face.h"
 #include "term/keys/terminal_keyboard.h"
+#include "term/picture/picture_kind.h"
+#include "term/screen/display.h"
 #include "term/screen/terminal_output.h"
+#include "term/session/signal_watch.h"
 #include "term/session/terminal_session.h"
+#include "term/stream/stream_face.h"
 
 namespace mathsol {
 

@@ -1,14 +1,14 @@
 #include "support.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "shell/navigation.h"
 #include "shell/shell.h"
@@ -99,8 +99,10 @@ RunResult run_binary(std::string_view keys) {
 TextScreen render(std::string_view out) {
   TextScreen screen;
   for (char c : out) {
-    if (c == '\f') screen.clear();
-    else screen.put(c);
+    if (c == '\f')
+      screen.clear();
+    else
+      screen.put(c);
   }
   return screen;
 }

@@ -28,9 +28,12 @@ void FdSink::flush() {
   size_t done = 0;
   while (done < buf_.size() && !failed_) {
     ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
-    if (n > 0) done += static_cast<size_t>(n);
-    else if (n < 0 && errno == EINTR) continue;
-    else failed_ = true;
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n < 0 && errno == EINTR)
+      continue;
+    else
+      failed_ = true;
   }
   buf_.clear();
 }

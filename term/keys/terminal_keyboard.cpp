@@ -10,8 +10,9 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
       signals_(signals),
       display_(display),
       screen_(screen),
-      keys_(session.in_fd(), signals, session.key_sequences(), [this] { look_at_signals(); },
-            [this] { display_.show(); }) {}
+      keys_(
+          session.in_fd(), signals, session.key_sequences(), [this] { look_at_signals(); },
+          [this] { display_.show(); }) {}
 
 int TerminalKeyboard::read_key() { return keys_.next_key(); }
 

@@ -16,9 +16,9 @@
 
 #include "console/devices.h"
 #include "console/text_screen.h"
+#include "term/keys/terminal_keys.h"
 #include "term/screen/display.h"
 #include "term/session/signal_watch.h"
-#include "term/keys/terminal_keys.h"
 #include "term/session/terminal_session.h"
 
 namespace mathsol {

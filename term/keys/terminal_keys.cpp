@@ -13,8 +13,7 @@
 namespace mathsol {
 
 TerminalKeys::TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
-                           std::function<void()> look_at_signals,
-                           std::function<void()> before_wait)
+                           std::function<void()> look_at_signals, std::function<void()> before_wait)
     : in_fd_(in_fd),
       signals_(signals),
       decoder_(std::move(sequences)),

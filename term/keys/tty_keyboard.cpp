@@ -27,10 +27,11 @@ TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSin
     : session_(session),
       signals_(signals),
       before_wait_(before_wait),
-      keys_(session.in_fd(), signals, {}, [this] { look_at_signals(); },
-            [this] {
-              if (before_wait_) before_wait_->flush();
-            }) {}
+      keys_(
+          session.in_fd(), signals, {}, [this] { look_at_signals(); },
+          [this] {
+            if (before_wait_) before_wait_->flush();
+          }) {}
 
 bool TtyKeyboard::read_line(std::string& line) {
   LineEditor editor(screen_);

@@ -18,9 +18,9 @@
 
 #include "console/devices.h"
 #include "console/text_screen.h"
+#include "term/keys/terminal_keys.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
-#include "term/keys/terminal_keys.h"
 
 namespace mathsol {
 

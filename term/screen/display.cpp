@@ -19,10 +19,7 @@ constexpr std::string_view kHome = "\x1b[H";
 }  // namespace
 
 Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
-    : session_(session),
-      screen_(screen),
-      gfx_(gfx),
-      painter_(session.colours()) {}
+    : session_(session), screen_(screen), gfx_(gfx), painter_(session.colours()) {}
 
 void Display::show() {
   if (gfx_.active()) return show_frame();

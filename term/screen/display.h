@@ -23,8 +23,8 @@
 #include "console/text_screen.h"
 #include "graphics/driver_file.h"
 #include "graphics/graphics.h"
-#include "term/screen/painter.h"
 #include "term/picture/picture_kind.h"
+#include "term/screen/painter.h"
 #include "term/session/terminal_session.h"
 
 namespace mathsol {
@@ -61,7 +61,7 @@ class Display : public graphics::GraphicsObserver {
   bool picture_shown_ = false;           // a real picture is on the terminal
   bool frame_stale_ = true;              // the frame is to be presented at the next show
   std::vector<std::uint8_t> presented_;  // the pixels presented last
-  std::vector<unsigned char> png_;  // the PNG of the frame presented last
+  std::vector<unsigned char> png_;       // the PNG of the frame presented last
   bool png_stale_ = true;
 };
 

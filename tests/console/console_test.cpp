@@ -67,8 +67,7 @@ TEST(Console, ReadLimitEndsARunawayRun) {
   testing::Machine m("");
   m.con().set_read_limit(100);
   Integer v;
-  EXPECT_THROW(
-      for (;;) m.con().scan_int(v), ReadLimitExceeded);
+  EXPECT_THROW(for (;;) m.con().scan_int(v), ReadLimitExceeded);
   EXPECT_EQ(m.con().reads(), 101u);
 }
 

@@ -14,22 +14,15 @@ TEST(Format, IntegerConversions) {
     long long value;
     std::string_view expected;
   } cases[] = {
-      {"%d", 7, "7"},
-      {"%d", -32768, "-32768"},
-      {"%3d", 5, "  5"},
-      {"%3d", 10, " 10"},
-      {"%3d", 1234, "1234"},      // a width is a minimum
-      {"%  d", 2, " 2"},          // the space flag, given twice
-      {"%  d", -2, "-2"},
-      {"= %  d Year", 0, "=  0 Year"},
-      {"%-4d|", 3, "3   |"},
-      {"%04d", -3, "-003"},
-      {"%+d", 3, "+3"},
-      {"%u", -1, "65535"},        // an Integer's 16 bits, unsigned
-      {"%x", 255, "ff"},
-      {"%X", -1, "FFFF"},
-      {"%.3d", 7, "007"},
-      {"%ld", 70000, "70000"},
+      {"%d", 7, "7"},        {"%d", -32768, "-32768"},
+      {"%3d", 5, "  5"},     {"%3d", 10, " 10"},
+      {"%3d", 1234, "1234"},  // a width is a minimum
+      {"%  d", 2, " 2"},      // the space flag, given twice
+      {"%  d", -2, "-2"},    {"= %  d Year", 0, "=  0 Year"},
+      {"%-4d|", 3, "3   |"}, {"%04d", -3, "-003"},
+      {"%+d", 3, "+3"},      {"%u", -1, "65535"},  // an Integer's 16 bits, unsigned
+      {"%x", 255, "ff"},     {"%X", -1, "FFFF"},
+      {"%.3d", 7, "007"},    {"%ld", 70000, "70000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fmt);
@@ -43,7 +36,7 @@ TEST(Format, RealsPrintTheExactBinaryValue) {
     std::string_view expected;
   } cases[] = {
       {100.0, "100.00"},
-      {0.125, "0.12"},                          // a tie rounds to even, as C does
+      {0.125, "0.12"},  // a tie rounds to even, as C does
       {0.375, "0.38"},
       {static_cast<float>(157.625), "157.62"},  // exact in binary, so a tie too
       {-1e-9, "-0.00"},

@@ -34,7 +34,7 @@ TEST(ReadInt, Numbers) {
       {"  \t\n\n  -7 rest\n", -7, " rest\n"},  // white space and line ends skipped
       {"+5\n", 5, "\n"},
       {"00\n", 0, "\n"},
-      {"70000\n", 4464, "\n"},    // modulo 2^16
+      {"70000\n", 4464, "\n"},  // modulo 2^16
       {"-40000\n", 25536, "\n"},
       {"32768\n", -32768, "\n"},
       {"65535\n", -1, "\n"},
@@ -43,7 +43,7 @@ TEST(ReadInt, Numbers) {
       {"-4294967296\n", 0, "\n"},  // too big and negative: 0
       {"-4294967295\n", 1, "\n"},
       {"99999999999999999999999999\n", -1, "\n"},
-      {"12abc\n", 12, "abc\n"},    // stops before the first non-digit
+      {"12abc\n", 12, "abc\n"},  // stops before the first non-digit
       {"2.5\n", 2, ".5\n"},
       {"\v\f\r 9\n", 9, "\n"},
   };
@@ -93,16 +93,11 @@ TEST(ReadReal, Numbers) {
     float expected;
     std::string_view pending_after;
   } cases[] = {
-      {"1000\n", 1000.0f, "\n"},
-      {" .5\n", 0.5f, "\n"},
-      {"-2.25x\n", -2.25f, "x\n"},
-      {"3.\n", 3.0f, "\n"},
-      {"1e3\n", 1000.0f, "\n"},
-      {"1E-2\n", 0.01f, "\n"},
-      {"2e\n", 2.0f, "e\n"},      // an "e" without digits is not part of the number
-      {"2e+\n", 2.0f, "e+\n"},
-      {"0.1\n", 0.1f, "\n"},      // rounded to a Real
-      {"1e-60\n", 0.0f, "\n"},    // underflows to 0
+      {"1000\n", 1000.0f, "\n"}, {" .5\n", 0.5f, "\n"},    {"-2.25x\n", -2.25f, "x\n"},
+      {"3.\n", 3.0f, "\n"},      {"1e3\n", 1000.0f, "\n"}, {"1E-2\n", 0.01f, "\n"},
+      {"2e\n", 2.0f, "e\n"},  // an "e" without digits is not part of the number
+      {"2e+\n", 2.0f, "e+\n"},   {"0.1\n", 0.1f, "\n"},  // rounded to a Real
+      {"1e-60\n", 0.0f, "\n"},                           // underflows to 0
       {"5 3\n", 5.0f, " 3\n"},
   };
   for (const auto& c : cases) {
@@ -196,7 +191,9 @@ TEST(Discard, TheNextReadWaitsForANewLine) {
 }
 
 TEST(CtrlZ, EndsTheInputAfterWhatStandsBeforeIt) {
-  Input input{"12 3\x1a" "45\n6\n"};
+  Input input{
+      "12 3\x1a"
+      "45\n6\n"};
   Integer a = 0, b = 0, c = 99;
   EXPECT_TRUE(input.in.read_int(a));
   EXPECT_TRUE(input.in.read_int(b));

@@ -1,8 +1,9 @@
 // Reading a data file whole: only regular files, never more than the limit, and
 // never a wait (a FIFO with no writer is refused at once, not read).
 
-#include <gtest/gtest.h>
+#include "graphics/file_bytes.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "graphics/file_bytes.h"
 
 namespace mathsol::graphics {
 namespace {

@@ -3,9 +3,8 @@
 // file but its driver and font files (and, when it is linked dynamically, the
 // loader's libraries). Skipped where strace is missing or cannot trace.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,8 +73,7 @@ std::optional<fs::path> find_in_path(const std::string& program) {
 /// A temporary folder for the keys, the output and the trace.
 class Scratch {
  public:
-  Scratch()
-      : dir_(fs::temp_directory_path() / ("mathsol-strace-" + std::to_string(::getpid()))) {
+  Scratch() : dir_(fs::temp_directory_path() / ("mathsol-strace-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_);
   }
   ~Scratch() {
@@ -163,9 +161,8 @@ bool is_open(const std::string& name) {
 /// changes the file system or talks to the network.
 bool only_looks(const std::string& name) {
   static const std::set<std::string> kLooking = {
-      "execve",     "access",   "faccessat", "faccessat2", "stat",     "lstat",
-      "newfstatat", "statx",    "readlink",  "readlinkat", "statfs",   "getcwd",
-      "open",       "openat",   "openat2"};
+      "execve",   "access",     "faccessat", "faccessat2", "stat", "lstat",  "newfstatat", "statx",
+      "readlink", "readlinkat", "statfs",    "getcwd",     "open", "openat", "openat2"};
   return kLooking.count(name) > 0;
 }
 
@@ -206,8 +203,8 @@ TEST(SystemCalls, StreamFaceSessionReadsOnlyItsDataFiles) {
             scratch / "probe.out", scratch / "probe.err") != 0)
     GTEST_SKIP() << "strace cannot trace here: " << read_text(scratch / "probe.err");
 
-  int status = spawn({strace->string(), "-f", "-qq", "-o", (scratch / "trace").string(),
-                      "-e", "trace=%file,%network", MATHSOL_BINARY},
+  int status = spawn({strace->string(), "-f", "-qq", "-o", (scratch / "trace").string(), "-e",
+                      "trace=%file,%network", MATHSOL_BINARY},
                      env, scratch / "keys", scratch / "out", scratch / "err");
   std::string out = read_text(scratch / "out");
   ASSERT_EQ(status, 1) << read_text(scratch / "err");

@@ -65,8 +65,8 @@ TEST(Memory, HundredThousandTripsToTheMainMenu) {
   EXPECT_EQ(stop.status(), 1);
   EXPECT_EQ(con.reads(), 300'001u);  // the last one finds no key
   EXPECT_LT(keys.stack_spread(), 16u * 1024);
-  long long growth = static_cast<long long>(mallinfo2().uordblks) -
-                     static_cast<long long>(keys.heap_at_mark());
+  long long growth =
+      static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(keys.heap_at_mark());
   EXPECT_LT(growth, 64 * 1024) << "heap grew by " << growth << " bytes over 99,000 trips";
 }
 

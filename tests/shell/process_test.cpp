@@ -17,8 +17,7 @@ TEST(Process, StreamFaceRuns) {
   } cases[] = {
       {" n", std::string(kTitleScreens) + std::string(kStartQuestion) + std::string(kBackToMain),
        1},
-      {" yE\ny", to_main_menu() + echo('E') + std::string(kStartAgain) +
-                     std::string(kTitleScreens),
+      {" yE\ny", to_main_menu() + echo('E') + std::string(kStartAgain) + std::string(kTitleScreens),
        1},
       {"", std::string(kTitleScreens), 1},
   };

@@ -8,8 +8,8 @@
 #include "calc/cal.h"
 #include "console/stream_output.h"
 #include "lists/linkedlist.h"
-#include "strings/manipulat.h"
 #include "shell/navigation.h"
+#include "strings/manipulat.h"
 #include "support.h"
 
 namespace mathsol {
@@ -44,10 +44,10 @@ TEST(Shell, ScriptedRuns) {
       {"no, then yes starts over", " nY n", kStart + kMain + kStart + kMain},
       {"upper-case yes, 1 ends", " Y1\n", kStart + kMenu + echo('1')},
       {"E: the start-again prompt, no", " yE\nn", kStart + kMenu + echo('E') + kAgain},
-      {"E, then yes: the line end left pending is the next choice at once",
-       " yE\ny y", kStart + kMenu + echo('E') + kAgain + kStart + kMenu + echo('\n') + kAgain},
-      {"a blank first chooses the blank; the rest stays pending",
-       " y x\ny y", kStart + kMenu + echo(' ') + kAgain + kStart + kMenu + echo('x') + kAgain},
+      {"E, then yes: the line end left pending is the next choice at once", " yE\ny y",
+       kStart + kMenu + echo('E') + kAgain + kStart + kMenu + echo('\n') + kAgain},
+      {"a blank first chooses the blank; the rest stays pending", " y x\ny y",
+       kStart + kMenu + echo(' ') + kAgain + kStart + kMenu + echo('x') + kAgain},
       {"a: clrscr, the menu, then main's prompts; no, no ends", " ya\n18\nnn",
        kStart + kMenu + echo('a') + "\f" + alone(cal, "18\n") + kPrevious + kMain},
       {"A, yes at back-to-previous: clrscr, the menu again, then the closing key read",
@@ -60,8 +60,7 @@ TEST(Shell, ScriptedRuns) {
        kStart + kMenu + echo('c') + alone(bit, "3\n") + kPrevious + kMain},
       {"C again: nothing printed before the second call", " yC\n3\ny3\nn",
        kStart + kMenu + echo('C') + alone(bit, "3\n") + kPrevious + alone(bit, "3\n")},
-      {"D", " yD\n7\nnn",
-       kStart + kMenu + echo('D') + alone(manipulat, "7\n") + kPrevious + kMain},
+      {"D", " yD\n7\nnn", kStart + kMenu + echo('D') + alone(manipulat, "7\n") + kPrevious + kMain},
       {"AB chooses A, and the menu's read takes the B at once", " yAB\nk",
        kStart + kMenu + echo('A') + "\f" + alone(cal, "B\nk")},
       {"yes at back-to-main starts over", " yc\n3\nnY n",
@@ -118,11 +117,17 @@ TEST(Shell, TitleScreenTexts) {
   m.run_program();
   std::vector<std::string> drawn;
   for (const auto& t : m.gfx().texts()) drawn.push_back(t.text);
-  std::vector<std::string> expected = {
-      "<<<<<<*>>>>>>", "<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>",
-      "<<<USING COMPUTER PROGRAMMING>>>", "COMPILER : TURBO C++", "<<N.B.View the source code>>",
-      "default drive C:\\Program File\\ Quorla\\ SourceCode.txt", "Press any key to start....",
-      "By", "Mr.Dorin Vell Kast", "Under the guidance of", "Miss.Mirel Tasso"};
+  std::vector<std::string> expected = {"<<<<<<*>>>>>>",
+                                       "<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>",
+                                       "<<<USING COMPUTER PROGRAMMING>>>",
+                                       "COMPILER : TURBO C++",
+                                       "<<N.B.View the source code>>",
+                                       "default drive C:\\Program File\\ Quorla\\ SourceCode.txt",
+                                       "Press any key to start....",
+                                       "By",
+                                       "Mr.Dorin Vell Kast",
+                                       "Under the guidance of",
+                                       "Miss.Mirel Tasso"};
   EXPECT_EQ(drawn, expected);
   const auto& texts = m.gfx().texts();
   ASSERT_EQ(texts.size(), expected.size());

@@ -32,7 +32,8 @@ MenuRun run_menu(const std::string& keys, testing::Machine* machine = nullptr) {
   End end = End::kReturned;
   try {
     auto stop = m.run(manipulat);
-    if (stop) end = (stop->kind() == StopKind::kExit && stop->status() == 1) ? End::kExit1 : End::kReturned;
+    if (stop)
+      end = (stop->kind() == StopKind::kExit && stop->status() == 1) ? End::kExit1 : End::kReturned;
     EXPECT_TRUE(!stop || end == End::kExit1) << "an unexpected stop";
   } catch (const RestartMain&) {
     end = End::kRestartMain;
@@ -140,7 +141,8 @@ TEST(Manipulat, ThroughTheMainMenu) {
       {"7: the wrong choice, then main's own prompts", " yD\n7\nnn",
        to_menu_d + menu() + wrong_choice() + kPrevious + kMain},
       {"7, y at main's back-to-previous: the menu again, then main's closing key read",
-       " yd\n7\ny8\nn", to_menu_d_lower + menu() + wrong_choice() + kPrevious + menu() + wrong_choice()},
+       " yd\n7\ny8\nn",
+       to_menu_d_lower + menu() + wrong_choice() + kPrevious + menu() + wrong_choice()},
       {"y at the string menu's back-to-main: main anew", " yD\n1\nab\nny n",
        to_menu_d + menu() + length_out(2) + kPrevious + kMain + start + kMain},
       // Text instead of a number reads as 0: the second title screen, then the end.
@@ -158,8 +160,8 @@ TEST(Manipulat, ThroughTheMainMenu) {
 
 // The built program on a pipe.
 TEST(Manipulat, BinaryOnAPipe) {
-  const std::string join_out = kJoinPrompts[0] + kJoinPrompts[1] +
-                               "After concatination the string is=football\n";
+  const std::string join_out =
+      kJoinPrompts[0] + kJoinPrompts[1] + "After concatination the string is=football\n";
   struct Case {
     std::string keys;
     std::string out;

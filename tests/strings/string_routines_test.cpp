@@ -55,7 +55,10 @@ TEST(StringRoutines, LengthAndVowels) {
       {"Education: u, a, i, o but not the capital E", vowel, "Education\n", vowel_out(4), "\n"},
       {"no lower-case vowels", vowel, "rhythm\n", vowel_out(0), "\n"},
       {"capitals and y do not count", vowel, "AEIOUaeiouy\n", vowel_out(5), "\n"},
-      {"accented vowels above 127 do not count", vowel, "\x85\x82\xa0" "a\n", vowel_out(1), "\n"},
+      {"accented vowels above 127 do not count", vowel,
+       "\x85\x82\xa0"
+       "a\n",
+       vowel_out(1), "\n"},
       {"the input has ended", vowel, "", vowel_out(0), ""},
   };
   for (const auto& c : cases) check(c);
@@ -70,8 +73,12 @@ TEST(StringRoutines, JoinReverseAndPalindrome) {
       {"the input has ended", join, "", join_out(""), ""},
       {"abc", rdisplay, "abc\n", rdisplay_out("cba"), "\n"},
       {"one character", rdisplay, "x\n", rdisplay_out("x"), "\n"},
-      {"bytes above 127 are reversed too", rdisplay, "\x80" "ab\xff\n",
-       rdisplay_out("\xff" "ba\x80"), "\n"},
+      {"bytes above 127 are reversed too", rdisplay,
+       "\x80"
+       "ab\xff\n",
+       rdisplay_out("\xff"
+                    "ba\x80"),
+       "\n"},
       {"the input has ended", rdisplay, "", rdisplay_out(""), ""},
       {"level", pelin, "level\n", pelin_out(true), "\n"},
       {"noon", pelin, "noon\n", pelin_out(true), "\n"},
@@ -132,9 +139,11 @@ TEST(StringRoutines, ChartBytes) {
   std::string expected = "\f" + blanks(23) + std::string(11, '*') + "ASCII CHART" +
                          std::string(11, '*') + "\n\n\n" +
                          "Capital letters are->\nAnd their ASCII values->\n\n";
-  for (int c = 65; c <= 90; ++c) expected += std::string(1, char(c)) + "=" + std::to_string(c) + "\t";
+  for (int c = 65; c <= 90; ++c)
+    expected += std::string(1, char(c)) + "=" + std::to_string(c) + "\t";
   expected += "\n\nSmall letters are->\nAnd their ASCII values\n\n";
-  for (int c = 97; c <= 122; ++c) expected += std::string(1, char(c)) + "=" + std::to_string(c) + "\t";
+  for (int c = 97; c <= 122; ++c)
+    expected += std::string(1, char(c)) + "=" + std::to_string(c) + "\t";
   testing::Machine m("");
   m.run(chart);
   EXPECT_EQ(m.out(), expected);

@@ -72,7 +72,10 @@ TEST(Word, ReadWordCutsLongWordsAndGivesTheEmptyWordAtTheEnd) {
       {"cut: the rest of the word is dropped", "abcdefghijkl more\n", "abcdefg", " more\n"},
       {"no word: the input has ended", "", "", ""},
       {"only white space, then the end", "  \n", "", ""},
-      {"Ctrl-Z ends the input", "\x1a" "abc\n", "", ""},
+      {"Ctrl-Z ends the input",
+       "\x1a"
+       "abc\n",
+       "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -72,7 +72,9 @@ TEST(KeyboardFace, SameBytesAsTheStreamFaceOnTheSameKeys) {
       {"B, wrong choice, then abort", {" yB\r9\rnn"}, " yB\n9\nnn"},
       {"D, a word typed in UTF-8", {" yD\r1\rh\xc3\xa9llo\rNN"}, " yD\n1\nh\x82llo\nNN"},
       {"a line with Backspace and Escape",
-       {" yD\r1\rab\x7f\x7f" "xyz\x1b", "hi\rNN"},
+       {" yD\r1\rab\x7f\x7f"
+        "xyz\x1b",
+        "hi\rNN"},
        " yD\n1\nhi\nNN"},
       {"Up at the start question: 0, then its scan code", {" \x1b[A"}, std::string(" \0H", 3)},
       {"divide error", {" yA\r4\r5 0\r"}, " yA\n4\n5 0\n"},
@@ -122,7 +124,9 @@ TEST(KeyboardFace, TypedLineEchoesOnTheTerminalOnly) {
     t.type("qb\x7f\x01");
     ASSERT_TRUE(t.wait_until([&] { return t.output() == "qb\b \b^A"; })) << t.output();
     EXPECT_EQ(t.screen(), "q^A");
-    t.type("\x7f\x7f" "1\r");
+    t.type(
+        "\x7f\x7f"
+        "1\r");
     EXPECT_EQ(t.wait_exit(), 1);
     // Enter echoes "\r\n", to which the terminal's own output mode adds its "\r".
     EXPECT_EQ(t.output(), "qb\b \b^A\b \b\b \b\b \b1\r\r\n");
