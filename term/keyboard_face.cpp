@@ -11,6 +11,7 @@
 #include "term/keys/tty_keyboard.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
+#include "term/session/terminal_modes.h"
 #include "term/stream/stream_face.h"
 
 namespace mathsol {
@@ -41,7 +42,7 @@ Ending run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOut
 }  // namespace
 
 int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program) {
-  SignalWatch signals(&KeyboardSession::emergency_restore);
+  SignalWatch signals(&TerminalModes::emergency_restore);
   auto session = KeyboardSession::open(0, nullptr);
   if (!session) {
     signals.uninstall();

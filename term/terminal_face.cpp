@@ -14,6 +14,7 @@
 #include "term/screen/display.h"
 #include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
+#include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
 #include "term/stream/stream_face.h"
 
@@ -67,7 +68,7 @@ void write_stderr(const std::string& text) {
 }  // namespace
 
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program) {
-  SignalWatch signals(&TerminalSession::emergency_restore);
+  SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
   auto session = TerminalSession::open(0, 1, &why);
   if (!session) {
