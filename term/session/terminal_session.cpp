@@ -11,31 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/devices.h"
 #include "term/io/write_all.h"
+#include "term/session/terminfo.h"
 
 namespace mathsol {
 
 namespace {
-
-/// A terminfo string without its padding ("$<5>"), which only ncurses' own output honours.
-std::string unpadded(const char* cap) {
-  std::string out;
-  if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return out;
-  for (const char* p = cap; *p; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end) {
-        p = end;
-        continue;
-      }
-    }
-    out += *p;
-  }
-  return out;
-}
-
-std::string terminfo(const char* name) { return unpadded(tigetstr(const_cast<char*>(name))); }
 
 /// The character set is UTF-8 for ncursesw's output and the key decoder's input:
 /// a locale that is not is left for C.UTF-8 (for character types only).
@@ -56,7 +37,8 @@ bool TerminalSession::take_over(std::string* err) {
   if (!save_modes(err) || !start_curses(err)) return false;
   set_program_modes();
   update_size();
-  modes_.arm(out_fd_, terminfo("sgr0") + terminfo("cnorm") + terminfo("rmkx") + terminfo("rmcup"));
+  modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
+                          terminfo_string("rmcup"));
   push_undo([this] { modes_.disarm(); });
   return true;
 }
@@ -146,24 +128,6 @@ TerminalSize TerminalSession::update_size() {
 void TerminalSession::write(std::string_view bytes) {
   if (out_file_) std::fflush(out_file_);
   write_all(out_fd_, bytes);
-}
-
-std::vector<KeySequence> TerminalSession::key_sequences() const {
-  static constexpr struct {
-    const char* cap;
-    int scan;
-  } kCaps[] = {
-      {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71}, {"kend", 79},
-      {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kf1", 59},   {"kf2", 60},
-      {"kf3", 61},   {"kf4", 62},   {"kf5", 63},   {"kf6", 64},   {"kf7", 65},   {"kf8", 66},
-      {"kf9", 67},   {"kf10", 68},  {"kf11", 133}, {"kf12", 134},
-  };
-  std::vector<KeySequence> out;
-  for (const auto& c : kCaps) {
-    std::string bytes = terminfo(c.cap);
-    if (!bytes.empty()) out.push_back({bytes, kExtendedKey + c.scan});
-  }
-  return out;
 }
 
 }  // namespace mathsol

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "term/keys/key_decoder.h"
 #include "term/picture/picture_fit.h"
 #include "term/session/terminal_modes.h"
 
@@ -48,8 +47,6 @@ class TerminalSession {
   const TerminalSize& size() const { return size_; }
   /// Sends bytes straight to the terminal, after everything ncurses has sent.
   void write(std::string_view bytes);
-  /// The key sequences of the terminal's description (terminfo), for the key decoder.
-  std::vector<KeySequence> key_sequences() const;
   /// How many colours the terminal shows (0: none; 16 or more: bright ones too).
   int colours() const { return colours_; }
 
