@@ -1,6 +1,7 @@
 #include "calc/cal.h"
 
 #include <array>
+#include <string_view>
 
 #include "calc/arithmetic.h"
 #include "calc/array_sort.h"
@@ -15,7 +16,7 @@ namespace mathsol {
 namespace {
 
 struct Item {
-  const char* line;  ///< the item's menu line
+  std::string_view line;  ///< the item's menu line
   void (*run)(Pc&);
 };
 
@@ -46,6 +47,8 @@ void show_menu(Console& con) {
   con.printf("            ***************CALCULATION***************\n");
   con.printf("                    *******  SUB MENU*******\n");
   con.printf("               Press \n");
+  // Unrolled, so that each line is a known text and printf has nothing to look for.
+#pragma GCC unroll 17
   for (const Item& item : kItems) con.printf(item.line);
   // The blank after this line end begins the next line.
   con.printf("                  Press 0 to Main Window\n ");
