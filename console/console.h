@@ -70,8 +70,8 @@ class Console {
   /// abort(): ends the program abnormally, status 3.
   [[noreturn]] void abort();
 
+  /// The formatted input, with its pending line buffer.
   FormattedInput& input() { return input_; }
-  OutputDevice& output() { return out_; }
 
   /// Ends a run that makes more than limit reads (keys and formatted reads) with
   /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.
