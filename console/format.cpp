@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace mathsol {
@@ -142,15 +143,17 @@ void put_real(std::string& out, Spec spec, double v) {
     return;
   }
   int precision = spec.precision < 0 ? 6 : spec.precision;
-  std::chars_format style = std::chars_format::fixed;
-  if (spec.conv == 'e' || spec.conv == 'E') style = std::chars_format::scientific;
-  if (spec.conv == 'g' || spec.conv == 'G') style = std::chars_format::general;
-  // to_chars prints the exact binary value correctly rounded, as C's printf does.
+  const char* style = "%.*f";
+  if (spec.conv == 'e' || spec.conv == 'E') style = "%.*e";
+  if (spec.conv == 'g' || spec.conv == 'G') style = "%.*g";
+  // The C library prints the exact binary value correctly rounded, in glibc and
+  // in emscripten's C library alike. Only digits, a point and an exponent come
+  // out: the magnitude is positive and finite, and the flags are applied here.
   static thread_local std::string buf;
-  buf.resize(400 + precision);
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, style, precision);
-  std::string_view digits(buf.data(), res.ptr - buf.data());
-  pad_number(out, spec, sign_of(negative, spec), digits);
+  int length = std::snprintf(nullptr, 0, style, precision, mag);
+  buf.resize(static_cast<size_t>(length) + 1);
+  std::snprintf(buf.data(), buf.size(), style, precision, mag);
+  pad_number(out, spec, sign_of(negative, spec), std::string_view(buf.data(), length));
 }
 
 void put_char(std::string& out, const Spec& spec, long long v) {

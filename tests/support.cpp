@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "shell/shell.h"
 
 namespace mathsol::testing {
@@ -69,7 +69,7 @@ std::string read_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-RunResult run_binary(std::string_view keys) {
+RunResult run_binary(std::string_view keys, const std::vector<std::string>& args) {
   auto dir = std::filesystem::temp_directory_path() /
              ("mathsol-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(dir);
@@ -81,10 +81,12 @@ RunResult run_binary(std::string_view keys) {
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const char* binary = MATHSOL_BINARY;
-  char* argv[] = {const_cast<char*>(binary), nullptr};
+  std::vector<char*> argv{const_cast<char*>(binary)};
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = -1;
   RunResult result;
-  if (posix_spawn(&pid, binary, &actions, nullptr, argv, environ) == 0) {
+  if (posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ) == 0) {
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/devices.h"
@@ -16,7 +17,7 @@
 #include "console/stream_output.h"
 #include "console/text_screen.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol::testing {
 
@@ -132,9 +133,9 @@ class Machine {
 /// The whole program on these keys.
 RunResult run_keys(std::string keys);
 
-/// The built mathsol run as a process with keys as its standard input (a file)
-/// and its standard output and error collected.
-RunResult run_binary(std::string_view keys);
+/// The built mathsol run as a process with keys as its standard input (a file),
+/// these arguments, and its standard output and error collected.
+RunResult run_binary(std::string_view keys, const std::vector<std::string>& args = {});
 
 /// Output shown on a fresh 80x25 screen, "\f" clearing it.
 TextScreen render(std::string_view out);

@@ -1,6 +1,7 @@
 #include "term/keys/terminal_keyboard.h"
 
 #include "console/line_editor.h"
+#include "term/keys/terminfo_keys.h"
 
 namespace mathsol {
 
@@ -11,7 +12,7 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
       display_(display),
       screen_(screen),
       keys_(
-          session.in_fd(), signals, session.key_sequences(), [this] { look_at_signals(); },
+          session.in_fd(), signals, terminfo_key_sequences(), [this] { look_at_signals(); },
           [this] { display_.show(); }) {}
 
 int TerminalKeyboard::read_key() { return keys_.next_key(); }
