@@ -6,35 +6,38 @@
 # Debian package has them: the man page gzip -9n'd (doc/install_man_page.cmake),
 # and in share/doc/mathsol the copyright file (LICENSE, then the fonts' terms
 # from NOTICE) and the changelog, gzip'd. The version is the project's; the
-# changelog's latest entry must name it.
+# changelog's latest entry must name it. Only such a build has CPack set up
+# (cpack elsewhere finds no CPackConfig.cmake).
 
 set(MATHSOL_PACKAGE_MAINTAINER "The mathsol developers <mathsol@developers.invalid>"
   CACHE STRING "The Debian package's Maintainer field (a name and a mail address)")
 
-if(MATHSOL_DEBIAN_LAYOUT)
-  set(changelog ${PROJECT_SOURCE_DIR}/doc/changelog)
-  file(STRINGS ${changelog} latest LIMIT_COUNT 1)
-  if(NOT latest MATCHES "^mathsol \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "doc/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest}")
-  endif()
-
-  set(package_doc ${PROJECT_BINARY_DIR}/package-doc)
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
-  file(READ ${PROJECT_SOURCE_DIR}/NOTICE notice)
-  file(CONFIGURE OUTPUT ${package_doc}/copyright CONTENT "${license}\n\n${notice}" @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE ${changelog})
-
-  add_custom_command(OUTPUT ${package_doc}/changelog.gz
-    COMMAND gzip -9nc ${changelog} > ${package_doc}/changelog.gz
-    DEPENDS ${changelog}
-    COMMENT "Compressing the package's changelog")
-  add_custom_target(mathsol_package_doc ALL DEPENDS ${package_doc}/changelog.gz)
-  install(FILES ${package_doc}/copyright ${package_doc}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
-else()
+# Installed as it is, and made into the copyright file in a package.
+if(NOT MATHSOL_DEBIAN_LAYOUT)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  return()
 endif()
+
+set(changelog ${PROJECT_SOURCE_DIR}/doc/changelog)
+file(STRINGS ${changelog} latest LIMIT_COUNT 1)
+if(NOT latest MATCHES "^mathsol \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "doc/changelog's latest entry is not for version ${PROJECT_VERSION}: ${latest}")
+endif()
+
+set(package_doc ${PROJECT_BINARY_DIR}/package-doc)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+file(READ ${PROJECT_SOURCE_DIR}/NOTICE notice)
+file(CONFIGURE OUTPUT ${package_doc}/copyright CONTENT "${license}\n\n${notice}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/NOTICE ${changelog})
+
+add_custom_command(OUTPUT ${package_doc}/changelog.gz
+  COMMAND gzip -9nc ${changelog} > ${package_doc}/changelog.gz
+  DEPENDS ${changelog}
+  COMMENT "Compressing the package's changelog")
+add_custom_target(mathsol_package_doc ALL DEPENDS ${package_doc}/changelog.gz)
+install(FILES ${package_doc}/copyright ${package_doc}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mathsol)
