@@ -19,7 +19,7 @@
 #include "console/stream_input.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 #include "shell/shell.h"
 
 namespace {

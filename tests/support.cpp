@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "shell/shell.h"
 
 namespace mathsol::testing {

@@ -17,7 +17,7 @@
 #include "console/stream_output.h"
 #include "console/text_screen.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol::testing {
 

@@ -14,7 +14,7 @@
 #include "console/stream_output.h"
 #include "graphics/framebuffer.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol::graphics::gfxtest {
 

@@ -8,7 +8,7 @@
 #include "calc/cal.h"
 #include "console/stream_output.h"
 #include "lists/linkedlist.h"
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "strings/manipulat.h"
 #include "support.h"
 
