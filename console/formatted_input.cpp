@@ -1,7 +1,7 @@
 #include "console/formatted_input.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 

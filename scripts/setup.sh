@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that mathsol needs and that are missing, then
-# configures and builds it in build/. Usage: scripts/setup.sh [build|test]
+# configures and builds it in build/. Usage: scripts/setup.sh [build|test|web]
 #   build: what building and running the program needs
-#   test:  that and what the test suite needs
+#   test:  that and what the test suite needs, the browser tests' included
+#   web:   what building the web page needs (scripts/web.sh builds it); no build here
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,9 +11,15 @@ kind=${1:-build}
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libpng-dev libsixel-dev
   libfreetype-dev fonts-pc hershey-fonts-data)
 test_packages=(libgtest-dev libvterm-dev clang libclang-rt-14-dev libbenchmark-dev strace)
+# The web page: emscripten, whose tools run on nodejs; the browser tests: chromium,
+# and npm for Playwright. A nodejs from elsewhere that brings its own npm is kept.
+web_packages=(emscripten nodejs)
+browser_packages=(chromium)
+command -v npm >/dev/null || browser_packages+=(npm)
 
 packages=("${build_packages[@]}")
-[ "$kind" = test ] && packages+=("${test_packages[@]}")
+[ "$kind" = test ] && packages+=("${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}")
+[ "$kind" = web ] && packages+=("${web_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,6 +32,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "$kind" = web ] && exit 0
 
 tests=OFF
 [ "$kind" = test ] && tests=ON
