@@ -3,7 +3,8 @@
 # configures and builds it in build/. Usage: scripts/setup.sh [build|test|web]
 #   build: what building and running the program needs
 #   test:  that and what the test suite needs, the browser tests' included
-#   web:   what building the web page needs (scripts/web.sh builds it); no build here
+#   web:   what building the web page and its browser tests need (scripts/web.sh
+#          builds it, scripts/test_web.sh tests it); nothing is built here
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ command -v npm >/dev/null || browser_packages+=(npm)
 
 packages=("${build_packages[@]}")
 [ "$kind" = test ] && packages+=("${test_packages[@]}" "${web_packages[@]}" "${browser_packages[@]}")
-[ "$kind" = web ] && packages+=("${web_packages[@]}")
+[ "$kind" = web ] && packages+=("${web_packages[@]}" "${browser_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,3 +25,4 @@ if build-asan/bin/mathsol </dev/null 2>&1 >/dev/null | grep -q 'LeakSanitizer ha
 fi
 ctest --test-dir build-asan -j"$(nproc)" --output-on-failure
 fuzz/run.sh "${MATHSOL_FUZZ_SECONDS:-10}" build-asan
+scripts/test_web.sh
