@@ -8,10 +8,10 @@
 
 namespace mathsol {
 
-int run_stream_face(const std::filesystem::path& drive_c, const Program& program) {
-  FdSource in_bytes(0);
-  FdSink out_bytes(1);
-  FdSink err_bytes(2);
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+  FdSource in_bytes(fds.in);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err);
   StreamInput input(in_bytes, &out_bytes);
   StreamOutput output(out_bytes, err_bytes);
   Console con(input, output);
