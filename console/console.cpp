@@ -6,7 +6,7 @@
 
 namespace mathsol {
 
-void Console::printf(std::string_view fmt, std::initializer_list<FormatArg> args) {
+void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
   text_.clear();
   format_to(text_, fmt, args);
   out_.write(text_);

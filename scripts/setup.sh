@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 kind=${1:-build}
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libpng-dev libsixel-dev
   libfreetype-dev fonts-pc hershey-fonts-data)
-test_packages=(libgtest-dev libvterm-dev clang libclang-rt-14-dev libbenchmark-dev strace)
+test_packages=(libgtest-dev libvterm-dev clang libclang-rt-14-dev libbenchmark-dev strace
+  clang-format)
 
 packages=("${build_packages[@]}")
 [ "$kind" = test ] && packages+=("${test_packages[@]}")

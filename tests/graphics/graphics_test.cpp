@@ -12,7 +12,7 @@
 
 #include "console/stop.h"
 #include "graphics_test_support.h"
-#include "shell/shell.h"
+#include "pc/title_screens.h"
 
 namespace mathsol::graphics::gfxtest {
 namespace {
