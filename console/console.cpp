@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "console/stop.h"
-
 namespace mathsol {
 
 void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
@@ -24,8 +22,13 @@ int Console::getch() {
   return key & 0xFF;
 }
 
-void Console::exit(int status) { throw Stop(StopKind::kExit, status); }
+void Console::exit(int status) { stop_with(Stop(StopKind::kExit, status)); }
 
-void Console::abort() { throw Stop(StopKind::kAbort); }
+void Console::abort() { stop_with(Stop(StopKind::kAbort)); }
+
+void Console::stop_with(const Stop& stop) {
+  if (stop_listener_) stop_listener_->stopping(stop);
+  throw stop;
+}
 
 }  // namespace mathsol

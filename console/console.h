@@ -13,6 +13,7 @@
 #include "console/format.h"
 #include "console/formatted_input.h"
 #include "console/numbers.h"
+#include "console/stop.h"
 
 namespace mathsol {
 
@@ -70,6 +71,9 @@ class Console {
   /// abort(): ends the program abnormally, status 3.
   [[noreturn]] void abort();
 
+  /// listener hears of every exit and abort before its stop is thrown (null: none).
+  void set_stop_listener(StopListener* listener) { stop_listener_ = listener; }
+
   /// The formatted input, with its pending line buffer.
   FormattedInput& input() { return input_; }
 
@@ -79,6 +83,8 @@ class Console {
   std::uint64_t reads() const { return reads_; }
 
  private:
+  /// Tells the listener of stop, then throws it.
+  [[noreturn]] void stop_with(const Stop& stop);
   /// printf of a text with conversions: formatted into text_, then shown.
   void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
   void counted() {
@@ -92,6 +98,7 @@ class Console {
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
   std::uint64_t read_limit_ = 0;
+  StopListener* stop_listener_ = nullptr;
 };
 
 }  // namespace mathsol
