@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/memory_streams.h"
 #include "console/stream_output.h"
-#include "support.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {
@@ -54,7 +54,7 @@ TEST(GuardedRun, GivesTheTerminalBackOnceHoweverTheProgramEnds) {
 TEST(GuardedRun, TellsAStopAndPutsTheHandlersBack) {
   auto before = resize_handler();
   SignalWatch signals(nullptr);
-  testing::StringSink out, err;
+  StringSink out, err;
   StreamOutput told(out, err);
   Ending ending;
   ending.stop = Stop(StopKind::kDivideError);
@@ -81,7 +81,7 @@ TEST(GuardedRunDeathTest, AnEndingSignalEndsTheProcessByItAfterTheOutput) {
       {
         SignalWatch signals(nullptr);
         FlushedToStderr out;
-        testing::StringSink err;
+        StringSink err;
         StreamOutput told(out, err);
         told.write("printed so far");
         Ending ending;

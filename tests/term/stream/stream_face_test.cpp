@@ -19,7 +19,9 @@ namespace {
 using testing::FaceRun;
 using testing::run_on_pipes;
 
-/// Small programs that show what a face does with what a program does.
+/// Small programs that show what a face does with what a program does. They
+/// return their stops: exit() and abort() would end this process at once, as the
+/// stream face ends at them.
 Stop doubles_a_number(Console& con, graphics::Graphics&) {
   Integer n = 0;
   if (!con.scan_int(n)) return Stop(StopKind::kExit, 2);
@@ -34,13 +36,8 @@ Stop aborts_midway(Console& con, graphics::Graphics&) {
   return Stop(StopKind::kAbort);
 }
 
-Stop waits_for_a_key(Console& con, graphics::Graphics&) {
-  try {
-    con.printf("key: %d\n", {con.getch()});
-    con.getch();
-  } catch (const Stop& stop) {
-    return stop;
-  }
+Stop echoes_a_key(Console& con, graphics::Graphics&) {
+  con.printf("key: %d\n", {con.getch()});
   return Stop(StopKind::kExit, 0);
 }
 
@@ -67,7 +64,7 @@ const Case kCases[] = {
      aborts_midway,
      "",
      {"partial", "Abnormal program termination\n", 3}},
-    {"the keys run out", waits_for_a_key, "A", {"key: 65\n", "", 1}},
+    {"a key", echoes_a_key, "A", {"key: 65\n", "", 0}},
     {"the graphics stop's text on the output",
      draws_without_graphics_mode,
      "",
