@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_output.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
@@ -12,7 +13,6 @@
 #include "term/keys/terminal_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/screen/display.h"
-#include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
@@ -45,7 +45,7 @@ class ShownOn {
 };
 
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
-                     TerminalOutput& output, const std::filesystem::path& drive_c,
+                     ScreenOutput& output, const std::filesystem::path& drive_c,
                      const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
@@ -74,7 +74,7 @@ int run_terminal_face(const std::filesystem::path& drive_c, const Program& progr
     return run_stream_face(drive_c, program, fds);
   }
   TextScreen screen;
-  TerminalOutput output(screen);
+  ScreenOutput output(screen);
   Ending ending = run_guarded(
       signals, [&] { return run_in_terminal(*session, signals, screen, output, drive_c, program); },
       [&] { session->restore(); });
