@@ -74,8 +74,8 @@ class Console {
   /// listener hears of every exit and abort before its stop is thrown (null: none).
   void set_stop_listener(StopListener* listener) { stop_listener_ = listener; }
 
+  /// The formatted input, with its pending line buffer.
   FormattedInput& input() { return input_; }
-  OutputDevice& output() { return out_; }
 
   /// Ends a run that makes more than limit reads (keys and formatted reads) with
   /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.

@@ -17,39 +17,41 @@ namespace {
   pc.con.exit(1);
 }
 
-/// Branches A to D: the sub-menu, then main's own return prompts. before_first
-/// and before_again are done before the first and the second call of the menu.
-[[noreturn]] void run_submenu(Pc& pc, void (*submenu)(Pc&), void (*before_first)(Pc&),
-                              void (*before_again)(Pc&)) {
-  if (before_first) before_first(pc);
-  submenu(pc);
-  ask_return_prompts(pc.con, kReturnPrompts);  // returns only on yes at back-to-previous
-  if (before_again) before_again(pc);
-  submenu(pc);
-  closing_key_read(pc);
-}
-
 void clear_screen(Pc& pc) { pc.con.clrscr(); }
 void new_line(Pc& pc) { pc.con.printf("\n"); }
 
+/// One of the main menu's branches A to D: the letter that chooses it, in
+/// either case, its sub-menu, and what is done before its first and second call.
+struct Branch {
+  char upper, lower;
+  void (*submenu)(Pc&);
+  void (*before_first)(Pc&);
+  void (*before_again)(Pc&);
+};
+
+constexpr Branch kBranches[] = {
+    {'A', 'a', cal, clear_screen, clear_screen},
+    {'B', 'b', linkedlist, new_line, nullptr},
+    {'C', 'c', bit, nullptr, nullptr},
+    {'D', 'd', manipulat, nullptr, nullptr},
+};
+
+/// A branch: the sub-menu, then main's own return prompts.
+[[noreturn]] void run_branch(Pc& pc, const Branch& branch) {
+  if (branch.before_first) branch.before_first(pc);
+  branch.submenu(pc);
+  ask_return_prompts(pc.con, kReturnPrompts);  // returns only on yes at back-to-previous
+  if (branch.before_again) branch.before_again(pc);
+  branch.submenu(pc);
+  closing_key_read(pc);
+}
+
 [[noreturn]] void dispatch(Pc& pc, char list) {
-  switch (list) {
-    case 'A':
-    case 'a':
-      run_submenu(pc, cal, clear_screen, clear_screen);
-    case 'B':
-    case 'b':
-      run_submenu(pc, linkedlist, new_line, nullptr);
-    case 'C':
-    case 'c':
-      run_submenu(pc, bit, nullptr, nullptr);
-    case 'D':
-    case 'd':
-      run_submenu(pc, manipulat, nullptr, nullptr);
-    default:
-      pc.con.printf("           <<<|| Do U want to start again Press Y or N||>>>\n");
-      closing_key_read(pc);
+  for (const Branch& branch : kBranches) {
+    if (list == branch.upper || list == branch.lower) run_branch(pc, branch);
   }
+  pc.con.printf("           <<<|| Do U want to start again Press Y or N||>>>\n");
+  closing_key_read(pc);
 }
 
 }  // namespace

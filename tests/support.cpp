@@ -15,13 +15,6 @@
 
 namespace mathsol::testing {
 
-size_t StringSource::read(char* buf, size_t n) {
-  size_t count = std::min({n, chunk_, data_.size() - pos_});
-  std::memcpy(buf, data_.data() + pos_, count);
-  pos_ += count;
-  return count;
-}
-
 int Keyboard::read_key() {
   if (keys.empty()) return kNoKey;
   int k = keys.front();
@@ -33,24 +26,22 @@ std::filesystem::path test_drive_c() { return MATHSOL_TEST_DRIVE_C; }
 
 Machine::Machine(std::string keys, std::filesystem::path drive_c)
     : source_(std::move(keys)),
-      input_(source_, &out_),
-      output_(out_, err_),
-      con_(input_, output_),
+      stream_(source_, out_, err_),
       gfx_(std::move(drive_c)),
-      pc_{con_, gfx_} {}
+      pc_{stream_.console(), gfx_} {}
 
 std::optional<Stop> Machine::run(const std::function<void(Pc&)>& routine) {
   try {
     routine(pc_);
   } catch (const Stop& stop) {
-    report_stop(stop, output_);
+    stream_.report(stop);
     return stop;
   }
   return std::nullopt;
 }
 
 RunResult Machine::run_program() {
-  int status = report_stop(mathsol::run_program(pc_), output_);
+  int status = stream_.report(mathsol::run_program(pc_));
   return {out_.text, err_.text, status};
 }
 

@@ -18,7 +18,7 @@ using testing::Keyboard;
 TEST(Console, ExtendedKeysGiveZeroThenTheScanCode) {
   Keyboard kb;
   kb.keys = {'n', kExtendedKey + 72, 'y'};
-  testing::StringSink out, err;
+  StringSink out, err;
   StreamOutput screen(out, err);
   Console con(kb, screen);
   EXPECT_EQ(con.getch(), 'n');
@@ -57,7 +57,7 @@ TEST(Console, StopsCarryTheirTexts) {
        ""},
   };
   for (const auto& c : cases) {
-    testing::StringSink out, err;
+    StringSink out, err;
     StreamOutput screen(out, err);
     screen.write("before");
     EXPECT_EQ(report_stop(Stop(c.kind), screen), c.status);
