@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
   int runs = atoi(argv[1]);
   if (runs < 1) runs = 1;
   int count = argc > 4 ? 2 : 1;
-  struct Runs r[2] = {{{argv[3], NULL}, argv[2], NULL, 0, 0, 0, 0},
-                      {{count == 2 ? argv[4] : NULL, NULL}, argc == 6 ? argv[5] : argv[2], NULL,
-                       0, 0, 0, 0}};
+  struct Runs r[2] = {
+      {{argv[3], NULL}, argv[2], NULL, 0, 0, 0, 0},
+      {{count == 2 ? argv[4] : NULL, NULL}, argc == 6 ? argv[5] : argv[2], NULL, 0, 0, 0, 0}};
   for (int k = 0; k < count; ++k) {
     r[k].seconds = calloc((size_t)runs, sizeof(double));
     if (!r[k].seconds) return 1;
