@@ -48,7 +48,6 @@ build_packages=(
   pkg-config
   libncurses-dev
   libpng-dev
-  libsixel-dev
   libfreetype-dev
   fonts-pc
   hershey-fonts-data

@@ -1,6 +1,7 @@
 #include "sixel_decoder.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -82,14 +83,19 @@ std::optional<SixelPicture> decode_sixel(std::string_view s) {
     }
     if (c < '?' || c > '~') continue;
     int bits = c - '?';
+    if (bits == 0) {
+      x += repeat;
+      continue;
+    }
+    const graphics::Rgb rgb = regs[colour];
     for (int i = 0; i < repeat; ++i, ++x)
       for (int b = 0; b < 6; ++b)
-        if (bits & (1 << b)) {
-          dots.push_back({x, y + b, regs[colour]});
-          max_x = std::max(max_x, x + 1);
-          max_y = std::max(max_y, y + b + 1);
-        }
+        if (bits & (1 << b)) dots.push_back({x, y + b, rgb});
+    max_x = std::max(max_x, x);
+    max_y = std::max(max_y, y + static_cast<int>(std::bit_width(static_cast<unsigned>(bits))));
   }
+  pic.drawn_width = max_x;
+  pic.drawn_height = max_y;
   if (pic.width == 0) pic.width = max_x;
   if (pic.height == 0) pic.height = max_y;
   pic.pixels.assign(static_cast<std::size_t>(pic.width) * pic.height, graphics::Rgb{});
@@ -97,6 +103,7 @@ std::optional<SixelPicture> decode_sixel(std::string_view s) {
   for (const Dot& d : dots) {
     if (d.x >= pic.width || d.y >= pic.height) continue;
     std::size_t at = static_cast<std::size_t>(d.y) * pic.width + d.x;
+    pic.overdrawn += pic.drawn[at];
     pic.pixels[at] = d.colour;
     pic.drawn[at] = true;
   }

@@ -13,7 +13,10 @@ namespace mathsol::testing {
 struct SixelPicture {
   int width = 0;  ///< from the raster attributes, else the extent drawn
   int height = 0;
+  int drawn_width = 0;  ///< the extent drawn, also past the raster attributes
+  int drawn_height = 0;
   int registers_defined = 0;
+  int overdrawn = 0;                  ///< pixels inside the raster drawn more than once
   std::vector<graphics::Rgb> pixels;  ///< row-major; pixels never drawn are black
   std::vector<bool> drawn;            ///< whether each pixel was drawn
 };
