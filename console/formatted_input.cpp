@@ -15,12 +15,14 @@ constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
 constexpr size_t kMaxMantissa = 800;
 constexpr long kMaxExponent = 100000;
 
-bool is_space(int c) { return c >= 0 && std::isspace(static_cast<unsigned char>(c)); }
+// White space as isspace has it in the C locale and in the UTF-8 ones the terminal
+// face sets: no byte above 127 is white space in any of them.
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int FormattedInput::peek() {
+int FormattedInput::take_line() {
   while (pos_ >= pending_.size()) {
     if (ended_) return -1;
     pending_.clear();

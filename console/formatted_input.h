@@ -51,7 +51,11 @@ class FormattedInput {
 
  private:
   /// The next pending character (taking a new line when nothing is pending), or -1.
-  int peek();
+  int peek() {
+    return pos_ < pending_.size() ? static_cast<unsigned char>(pending_[pos_]) : take_line();
+  }
+  /// peek when nothing is pending: takes lines until one has a character, or -1.
+  int take_line();
   void advance() { ++pos_; }
   /// Skips white space; false when the input ends first.
   bool skip_space();

@@ -1,7 +1,7 @@
 #pragma once
 // Byte sources and sinks on file descriptors, for the stream face.
 
-#include <string>
+#include <memory>
 
 #include "console/devices.h"
 
@@ -26,9 +26,16 @@ class FdSink : public ByteSink {
   void flush() override;
 
  private:
+  /// write of bytes that the buffer cannot take (or before it is made); kept out
+  /// of write, so that the common case saves no registers.
+  [[gnu::noinline]] void write_beyond(std::string_view bytes);
+  /// Writes size bytes to the descriptor, unless a write has failed before.
+  void send(const char* bytes, size_t size);
+
   static constexpr size_t kBuffer = 65536;
   int fd_;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;  // kBuffer bytes, made at the first write
+  size_t used_ = 0;
   bool failed_ = false;  // once a write fails, the rest is dropped
 };
 
