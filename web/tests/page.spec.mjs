@@ -76,6 +76,25 @@ test('opened from a file:// URL, a typical session adds 3 and 4', async ({ page 
   await press(page, [' ', 'Y', 'A', 'Enter', '1', 'Enter', '2', 'Enter', '3', ' ', '4', 'Enter']);
   await expect(screenText(page)).toContainText('The addition result is 7');
   await expect(page.locator('#ending')).toBeHidden();
+  // The live region holds the 25 rows, one element each.
+  const rows = page.locator('#screen-text > div');
+  await expect(rows).toHaveCount(25);
+  await expect(rows.nth(4)).toHaveText('                     The addition result is 7');
+});
+
+test('the cursor is an underline in the cell after the text, and it blinks', async ({ page }) => {
+  await toStartQuestion(page);
+  await page.keyboard.press('y');
+  await expect(screenText(page)).toContainText(kChoicePrompt);
+  // The choice prompt ends with " " on row 9: the cursor is in row 9, column 1.
+  const underline = () => page.evaluate(() => {
+    const pixels = document.getElementById('canvas').getContext('2d').getImageData(8, 9 * 16, 8, 16).data;
+    const lit = (row) => [0, 1, 2, 3, 4, 5, 6, 7].every((x) => pixels[(row * 8 + x) * 4] === 0xaa);
+    return { top: lit(0), line: lit(13) && lit(14), below: lit(15) };
+  });
+  await expect.poll(underline).toEqual({ top: false, line: true, below: false });
+  await expect.poll(underline).toEqual({ top: false, line: false, below: false });
+  await expect.poll(underline).toEqual({ top: false, line: true, below: false });
 });
 
 test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', async ({ page }) => {
