@@ -9,6 +9,7 @@ namespace {
 
 using graphics::kPalette;
 using graphics::Rgb;
+using graphics::TextFont;
 
 Rgb pixel(const ScreenPixels& p, int x, int y) {
   const std::uint8_t* at = &p.rgba()[(static_cast<std::size_t>(y) * p.width() + x) * 4];

@@ -1,4 +1,4 @@
-#include "web/text_font.h"
+#include "graphics/text_font.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "graphics/file_bytes.h"
 
-namespace mathsol::web {
+namespace mathsol::graphics {
 namespace {
 
 TEST(TextFont, RoundTripsAndTheBuiltFileParses) {
@@ -19,8 +19,7 @@ TEST(TextFont, RoundTripsAndTheBuiltFileParses) {
   EXPECT_EQ(back, font);
 
   std::vector<unsigned char> bytes;
-  ASSERT_TRUE(graphics::read_file_bytes(MATHSOL_TEST_TEXT_FONT, kTextFontFileSize, bytes, &err))
-      << err;
+  ASSERT_TRUE(read_file_bytes(MATHSOL_TEST_TEXT_FONT, kTextFontFileSize, bytes, &err)) << err;
   TextFont built{};
   ASSERT_TRUE(parse_text_font(bytes, built, &err)) << err;
   // The PC's "A": a point at the top, its bar in the eighth row, nothing at the bottom.
@@ -62,4 +61,4 @@ TEST(TextFont, RejectsEveryMalformedFileAndKeepsWhatItHad) {
 }
 
 }  // namespace
-}  // namespace mathsol::web
+}  // namespace mathsol::graphics
