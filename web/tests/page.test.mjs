@@ -104,6 +104,19 @@ test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', 
   expect(await canvas.evaluate((c) => [c.width, c.height])).toEqual([640, 400]);
   // Twice the PC's 640x480 is the largest whole step that fits 1500x1000.
   expect(await canvas.boundingBox()).toEqual({ x: 110, y: 20, width: 1280, height: 960 });
+  // A window smaller than the PC's screen: fitted, still 4:3 and centred.
+  await page.setViewportSize({ width: 500, height: 420 });
+  expect(await canvas.boundingBox()).toEqual({ x: 0, y: 22.5, width: 500, height: 375 });
+});
+
+test('the steps are whole in device pixels', async ({ browser }) => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: 1.5 });
+  const page = await context.newPage();
+  await open(page);
+  // 1500x1200 device pixels: twice the PC's screen, 1280x960 of them.
+  const box = await page.locator('#canvas').boundingBox();
+  expect([box.width * 1.5, box.height * 1.5].map(Math.round)).toEqual([1280, 960]);
+  await context.close();
 });
 
 test('the divide error shows its text and status 3, and running again starts over', async ({ page }) => {
@@ -184,5 +197,32 @@ test('served by a static web server, the page works as from disk', async ({ page
     await expect(screenText(page)).toContainText(kStartQuestion);
   } finally {
     server.close();
+  }
+});
+
+test('browser keys become PC keys', async ({ page }) => {
+  await open(page);
+  // What the page hands the program, recorded instead: {key} or {char}.
+  await page.evaluate(() => {
+    window.handed = [];
+    Module._mathsol_push_key = (key) => window.handed.push({ key });
+    Module._mathsol_push_char = (c) => window.handed.push({ char: c });
+  });
+  const extended = (scan) => ({ key: 0x100 + scan });
+  const cases = [
+    ['Enter', { key: 13 }], ['Backspace', { key: 8 }], ['Tab', { key: 9 }], ['Escape', { key: 27 }],
+    ['ArrowUp', extended(72)], ['ArrowDown', extended(80)], ['ArrowLeft', extended(75)],
+    ['ArrowRight', extended(77)], ['Home', extended(71)], ['End', extended(79)],
+    ['PageUp', extended(73)], ['PageDown', extended(81)], ['Insert', extended(82)],
+    ['Delete', extended(83)], ['F1', extended(59)], ['F10', extended(68)], ['F11', extended(133)],
+    ['F12', extended(134)], ['Control+z', { key: 26 }], ['Control+a', { key: 1 }],
+    ['a', { char: 0x61 }], ['Shift+A', { char: 0x41 }], ['5', { char: 0x35 }], [' ', { char: 0x20 }],
+    // The browser keeps these: copy, paste, and keys with Alt.
+    ['Control+c', null], ['Control+v', null], ['Alt+x', null], ['Shift', null],
+  ];
+  for (const [key, expected] of cases) {
+    await page.evaluate(() => { window.handed = []; });
+    await page.keyboard.press(key);
+    expect(await page.evaluate(() => window.handed), key).toEqual(expected ? [expected] : []);
   }
 });
