@@ -92,9 +92,11 @@ test('the cursor is an underline in the cell after the text, and it blinks', asy
     const lit = (row) => [0, 1, 2, 3, 4, 5, 6, 7].every((x) => pixels[(row * 8 + x) * 4] === 0xaa);
     return { top: lit(0), line: lit(13) && lit(14), below: lit(15) };
   });
-  await expect.poll(underline).toEqual({ top: false, line: true, below: false });
-  await expect.poll(underline).toEqual({ top: false, line: false, below: false });
-  await expect.poll(underline).toEqual({ top: false, line: true, below: false });
+  // Looked at more often than it blinks, so that neither phase is missed.
+  const often = { intervals: [40] };
+  await expect.poll(underline, often).toEqual({ top: false, line: true, below: false });
+  await expect.poll(underline, often).toEqual({ top: false, line: false, below: false });
+  await expect.poll(underline, often).toEqual({ top: false, line: true, below: false });
 });
 
 test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', async ({ page }) => {
@@ -106,7 +108,7 @@ test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', 
   expect(await canvas.boundingBox()).toEqual({ x: 110, y: 20, width: 1280, height: 960 });
   // A window smaller than the PC's screen: fitted, still 4:3 and centred.
   await page.setViewportSize({ width: 500, height: 420 });
-  expect(await canvas.boundingBox()).toEqual({ x: 0, y: 22.5, width: 500, height: 375 });
+  await expect.poll(() => canvas.boundingBox()).toEqual({ x: 0, y: 22.5, width: 500, height: 375 });
 });
 
 test('the steps are whole in device pixels', async ({ browser }) => {
