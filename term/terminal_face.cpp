@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_output.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
@@ -12,7 +13,6 @@
 #include "term/keys/terminal_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/screen/display.h"
-#include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
@@ -45,7 +45,7 @@ class ShownOn {
 };
 
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
-                     TerminalOutput& output, const std::filesystem::path& drive_c,
+                     ScreenOutput& output, const std::filesystem::path& drive_c,
                      const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
@@ -56,30 +56,31 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   return program(con, gfx);
 }
 
-void write_stderr(const std::string& text) {
-  FdSink err(2);
-  err.write(text);
+void write_to(int fd, const std::string& text) {
+  FdSink sink(fd);
+  sink.write(text);
 }
 
 }  // namespace
 
-int run_terminal_face(const std::filesystem::path& drive_c, const Program& program) {
+int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
+                      Descriptors fds) {
   SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
-  auto session = TerminalSession::open(0, 1, &why);
+  auto session = TerminalSession::open(fds.in, fds.out, &why);
   if (!session) {
     signals.uninstall();
-    write_stderr("mathsol: " + why + "; running without screen control\n");
-    return run_stream_face(drive_c, program);
+    write_to(fds.err, "mathsol: " + why + "; running without screen control\n");
+    return run_stream_face(drive_c, program, fds);
   }
   TextScreen screen;
-  TerminalOutput output(screen);
+  ScreenOutput output(screen);
   Ending ending = run_guarded(
       signals, [&] { return run_in_terminal(*session, signals, screen, output, drive_c, program); },
       [&] { session->restore(); });
   // What the program wrote to its error stream stays readable after the terminal is back.
-  FdSink out_bytes(1);
-  FdSink err_bytes(2);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err);
   StreamOutput told(out_bytes, err_bytes);
   told.write_error(output.errors());
   return tell_ending(ending, signals, told);

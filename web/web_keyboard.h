@@ -2,9 +2,9 @@
 // The keyboard of the web face: keys for getch and typed lines for formatted
 // input, from the page's key queue. Whenever the queue is empty the waiter is
 // asked for a key (in the page it gives the event loop back meanwhile). Lines
-// are typed with the PC's line editor, through the line reader every face
-// shares (console/line_reader.h); a key the editor refuses sounds the bell. When
-// no key can come, read_key gives kNoKey and read_line what was typed so far.
+// are typed with the PC's line editor (console/line_reader.h), echoed into the
+// text screen; a key the editor refuses sounds the bell. When no key can come,
+// read_key gives kNoKey and read_line what was typed so far.
 
 #include <string>
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_output.h"
 #include "console/text_screen.h"
 #include "face/program.h"
 #include "graphics/graphics.h"
 #include "web/key_queue.h"
 #include "web/key_waiter.h"
 #include "web/web_keyboard.h"
-#include "web/web_output.h"
 
 namespace mathsol::web {
 
@@ -43,7 +43,7 @@ class WebMachine : public graphics::GraphicsObserver {
 
  private:
   TextScreen screen_;
-  WebOutput output_;
+  ScreenOutput output_;
   KeyQueue keys_;
   WebKeyboard keyboard_;
   Console con_;

@@ -23,10 +23,10 @@ class EndAtOnce : public StopListener {
 
 }  // namespace
 
-int run_stream_face(const std::filesystem::path& drive_c, const Program& program) {
-  FdSource in_bytes(0);
-  FdSink out_bytes(1);
-  FdSink err_bytes(2);
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+  FdSource in_bytes(fds.in);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err);
   StreamConsole stream(in_bytes, out_bytes, err_bytes);
   EndAtOnce end(stream);
   stream.console().set_stop_listener(&end);
