@@ -6,7 +6,7 @@
 // (a script's pipe), so that the program's bytes are shown as they are.
 //
 // When standard input is a terminal, a user is typing: the program is handed to
-// mathsol-terminal (libexec/), which runs the terminal face when standard output
+// mathsol-terminal (libexec/mathsol/), which runs the terminal face when standard output
 // is a terminal too, the keyboard face otherwise (mathsol | tee log, mathsol >
 // log). The terminal code and its libraries stand in that program only, so that
 // a script's run of this one starts without them. When it cannot be started,

@@ -9,12 +9,19 @@ namespace mathsol {
 
 namespace {
 
-/// The folder above the running program's bin/ folder, when its path can be read.
+/// The prefix the running program is installed in, when its path can be read:
+/// the folder above its own (MATHSOL_OWN_SUBDIR: bin for mathsol,
+/// libexec/mathsol for the terminal program).
 std::optional<std::filesystem::path> own_prefix() {
   char path[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
   if (n <= 0 || n == static_cast<ssize_t>(sizeof path)) return std::nullopt;
-  return std::filesystem::path(path, path + n).parent_path().parent_path();
+  std::filesystem::path prefix = std::filesystem::path(path, path + n).parent_path();
+  for (const auto& part : std::filesystem::path(MATHSOL_OWN_SUBDIR)) {
+    (void)part;
+    prefix = prefix.parent_path();
+  }
+  return prefix;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Where the program's parts stand: the data files in share/mathsol and the
-// terminal program in libexec, both beside the bin/ folder of the running
-// program, in the build tree and in an installed tree alike.
+// Where the program's parts stand, below one prefix: mathsol in bin/, the
+// terminal program in libexec/mathsol/, the data files in share/mathsol/, in the
+// build tree and in an installed tree alike.
 
 #include <filesystem>
 
@@ -11,7 +11,7 @@ namespace mathsol {
 /// configured prefix when the running program's own path cannot be read.
 std::filesystem::path drive_c();
 
-/// The program that runs the terminal and keyboard faces (libexec/mathsol-terminal).
+/// The program that runs the terminal and keyboard faces (libexec/mathsol/mathsol-terminal).
 std::filesystem::path terminal_program();
 
 }  // namespace mathsol

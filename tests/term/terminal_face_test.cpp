@@ -184,7 +184,8 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   namespace fs = std::filesystem;
   auto dir = fs::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
   fs::path terminal = MATHSOL_TERMINAL_BINARY;
-  fs::path libexec = dir / terminal.parent_path().filename();
+  fs::path build = fs::path(MATHSOL_BINARY).parent_path().parent_path();
+  fs::path libexec = dir / fs::relative(terminal.parent_path(), build);
   fs::create_directories(dir / "bin");
   fs::create_directories(libexec);
   fs::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol", fs::copy_options::overwrite_existing);
