@@ -43,12 +43,13 @@ struct SourceRow {
   std::uint8_t bits;
 };
 
-/// The frame rows that a band starting at output row top shows, each once.
+/// The frame rows that one band shows, each once.
 struct BandRows {
   std::array<SourceRow, kBandRows> rows;
   int count = 0;
 };
 
+/// The frame rows of the band whose first output row is top, of height rows in all.
 BandRows band_rows(const Framebuffer& frame, int top, int height) {
   BandRows band;
   int last_source_y = -1;
