@@ -13,7 +13,7 @@ void KeyQueue::push_key(int key) {
 
 void KeyQueue::push_char(char32_t code_point) {
   int byte = unicode_to_cp437(code_point);
-  if (byte >= 0) keys_.push_back(byte);
+  keys_.push_back(byte >= 0 ? byte : '?');
 }
 
 int KeyQueue::pop() {

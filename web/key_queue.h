@@ -12,7 +12,7 @@ class KeyQueue {
   /// Adds a PC key; values that are no PC key are dropped.
   void push_key(int key);
   /// Adds the CP437 byte of a typed or pasted character; one the PC's character
-  /// set has no glyph for is dropped.
+  /// set has no glyph for comes as '?', as the terminal face gives it.
   void push_char(char32_t code_point);
 
   bool empty() const { return keys_.empty(); }

@@ -2,7 +2,7 @@
 // key events, the screen on the canvas, the live region's text, the blinking
 // cursor, and how the program ended.
 //
-// Keys: a printable character as its CP437 byte (one the PC lacks is dropped),
+// Keys: a printable character as its CP437 byte ('?' for one the PC lacks),
 // Enter 13, Backspace 8, Tab 9, Escape 27, Ctrl and a letter as its control code
 // (not Ctrl-C and Ctrl-V, which stay the browser's copy and paste); the cursor
 // keys, Home, End, PgUp, PgDn, Insert, Delete and F1..F12 as 0 then their scan

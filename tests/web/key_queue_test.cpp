@@ -28,7 +28,7 @@ TEST(KeyQueue, CharactersBecomeTheirCp437Bytes) {
   for (char32_t c : {U'a', U'\t', U'\u00e9', U'\u2588', U'\u00bd', U'\u20ac', U'\U0001F600'})
     q.push_char(c);
   // The euro sign and the emoji are not in the PC's character set.
-  EXPECT_EQ(drain(q), (std::vector<int>{'a', 9, 0x82, 0xDB, 0xAB}));
+  EXPECT_EQ(drain(q), (std::vector<int>{'a', 9, 0x82, 0xDB, 0xAB, '?', '?'}));
 }
 
 }  // namespace
