@@ -48,11 +48,15 @@ int run_keyboard_face(const std::filesystem::path& drive_c, const Program& progr
     return run_stream_face(drive_c, program);
   }
   FdSink out_bytes(1);
-  FdSink err_bytes(2);
+  FdSink err_bytes(2, FdSink::OnError::kDrop);
   StreamOutput output(out_bytes, err_bytes);
   Ending ending;
   try {
     ending = run_on_keyboard(*session, signals, output, out_bytes, drive_c, program);
+  } catch (const WriteError& e) {
+    session->restore();
+    signals.uninstall();
+    return report_write_error(e);
   } catch (...) {
     // A fault of the program itself: the terminal back first, then it goes on up.
     session->restore();
@@ -62,13 +66,20 @@ int run_keyboard_face(const std::filesystem::path& drive_c, const Program& progr
   session->restore();
   if (ending.signo) {
     // What was printed before the signal is the program's output as far as it got.
-    out_bytes.flush();
+    try {
+      out_bytes.flush();
+    } catch (const WriteError&) {
+      // The process ends by the signal all the same.
+    }
     signals.uninstall();
     SignalWatch::die_of(ending.signo);
   }
-  int status = report_stop(*ending.stop, output);
   signals.uninstall();
-  return status;
+  try {
+    return report_stop(*ending.stop, output);
+  } catch (const WriteError& e) {
+    return report_write_error(e);
+  }
 }
 
 }  // namespace mathsol

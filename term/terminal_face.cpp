@@ -60,7 +60,7 @@ Ending run_in_terminal(TerminalSession& session, SignalWatch& signals,
 }
 
 void write_stderr(const std::string& text) {
-  FdSink err(2);
+  FdSink err(2, FdSink::OnError::kDrop);
   err.write(text);
 }
 
@@ -92,9 +92,13 @@ int run_terminal_face(const std::filesystem::path& drive_c, const Program& progr
     SignalWatch::die_of(ending.signo);
   }
   FdSink out_bytes(1);
-  FdSink err_bytes(2);
+  FdSink err_bytes(2, FdSink::OnError::kDrop);
   StreamOutput out(out_bytes, err_bytes);
-  return report_stop(*ending.stop, out);
+  try {
+    return report_stop(*ending.stop, out);
+  } catch (const WriteError& e) {
+    return report_write_error(e);
+  }
 }
 
 }  // namespace mathsol

@@ -1,5 +1,9 @@
 #pragma once
-// Byte sources and sinks on file descriptors, for the stream face.
+// Byte sources and sinks on file descriptors, for the faces.
+//
+// A descriptor in non-blocking mode (a pipe another program left so) is waited
+// for with poll: its "try again" is neither the end of the bytes nor a lost
+// write.
 
 #include <string>
 
@@ -17,19 +21,38 @@ class FdSource : public ByteSource {
   int fd_;
 };
 
+/// Thrown by an FdSink that cannot write its descriptor (a full disk, a closed
+/// descriptor); error is the errno of the failed write.
+struct WriteError {
+  int error = 0;
+};
+
+/// Writes "mathsol: write error: <reason>" on standard error; returns the exit
+/// status for it, 2.
+int report_write_error(const WriteError& e);
+
 /// Writes a file descriptor through a buffer; flush sends what is buffered.
 class FdSink : public ByteSink {
  public:
-  explicit FdSink(int fd) : fd_(fd) {}
-  ~FdSink() override { flush(); }
+  /// What a failed write does: throw WriteError (standard output), or drop this
+  /// and every later write (standard error, which has nowhere to complain to).
+  enum class OnError { kThrow, kDrop };
+
+  explicit FdSink(int fd, OnError on_error = OnError::kThrow) : fd_(fd), on_error_(on_error) {}
+  /// Sends what is buffered; a failure here is dropped (a destructor may not throw).
+  ~FdSink() override { send(); }
   void write(std::string_view bytes) override;
   void flush() override;
 
  private:
+  /// Sends the buffer; the errno of a failed write, else 0.
+  int send();
+
   static constexpr size_t kBuffer = 65536;
   int fd_;
+  OnError on_error_;
   std::string buf_;
-  bool failed_ = false;  // once a write fails, the rest is dropped
+  int error_ = 0;  // once a write fails, the rest is dropped
 };
 
 }  // namespace mathsol

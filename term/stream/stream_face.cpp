@@ -11,12 +11,17 @@ namespace mathsol {
 int run_stream_face(const std::filesystem::path& drive_c, const Program& program) {
   FdSource in_bytes(0);
   FdSink out_bytes(1);
-  FdSink err_bytes(2);
+  FdSink err_bytes(2, FdSink::OnError::kDrop);
   StreamInput input(in_bytes, &out_bytes);
   StreamOutput output(out_bytes, err_bytes);
   Console con(input, output);
   graphics::Graphics gfx(drive_c);
-  return report_stop(program(con, gfx), output);
+  try {
+    return report_stop(program(con, gfx), output);
+  } catch (const WriteError& e) {
+    // Standard output will take nothing more: the run is over.
+    return report_write_error(e);
+  }
 }
 
 }  // namespace mathsol
