@@ -14,8 +14,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "console/devices.h"
+#include "term/session/window_size.h"
 
 namespace mathsol {
 
@@ -129,6 +131,9 @@ bool TerminalSession::start_curses(std::string* err) {
     if (err) *err = "cannot open the terminal's streams";
     return false;
   }
+  // The size comes from update_size, clamped, and not from ncurses' own look at
+  // the window, which a huge one would overflow.
+  use_env(FALSE);
   SCREEN* screen = newterm(nullptr, out_file_, in_file_);
   if (!screen) {
     const char* term = std::getenv("TERM");
@@ -186,10 +191,12 @@ void TerminalSession::resume() {
 
 TerminalSize TerminalSession::update_size() {
   struct winsize ws {};
-  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    size_ = {ws.ws_row, ws.ws_col, ws.ws_xpixel, ws.ws_ypixel};
-    if (!undo_.empty() && (LINES != ws.ws_row || COLS != ws.ws_col))
-      resizeterm(ws.ws_row, ws.ws_col);
+  std::optional<TerminalSize> told;
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0) told = window_size(ws);
+  if (told) {
+    size_ = *told;
+    if (!undo_.empty() && (LINES != size_.rows || COLS != size_.columns))
+      resizeterm(size_.rows, size_.columns);
   } else {
     size_ = {LINES > 0 ? LINES : 25, COLS > 0 ? COLS : 80, 0, 0};
   }

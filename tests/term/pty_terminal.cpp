@@ -214,6 +214,10 @@ int PtyTerminal::colour(int r, int c) const {
 
 void PtyTerminal::resize(int rows, int columns) {
   vterm_set_size(vt_, rows, columns);
+  report_size(rows, columns);
+}
+
+void PtyTerminal::report_size(int rows, int columns) {
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(columns);

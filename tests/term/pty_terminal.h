@@ -71,6 +71,9 @@ class PtyTerminal {
 
   /// Resizes the terminal (the program gets SIGWINCH).
   void resize(int rows, int columns);
+  /// Has the pseudo-terminal report a size that the emulator does not take on
+  /// (for sizes too large to emulate); the program gets SIGWINCH.
+  void report_size(int rows, int columns);
   void send_signal(int signo);
   /// Waits for the program to end; its exit status, 128 + the signal for a
   /// signal; -1 when it did not end in time (it is then killed).

@@ -270,6 +270,24 @@ TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
   t.wait_exit();
 }
 
+TEST(TerminalFace, AHugeSizeIsTakenAsTheLargestItLaysOut) {
+  PtyTerminal t;
+  to_main_menu(t);
+  // Beyond what ncurses keeps in a short: the emulator stays at 80x25.
+  t.report_size(40000, 40000);
+  t.settle(100);
+  t.report_size(25, 80);
+  size_t before = t.output().size();
+  // Drawn anew at the size it came back to.
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.output().size() > before && t.row(8) == std::string(10, ' ') + kChoicePrompt &&
+           t.cursor_row() == 9;
+  })) << t.screen();
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
 TEST(TerminalFace, NoAnswerToTheQueryStillStarts) {
   PtyOptions options;
   options.answer = false;
