@@ -34,7 +34,10 @@ Painter::Painter(int colours) : colours_(colours) {
   }
 }
 
-void Painter::invalidate() { clear_ = true; }
+void Painter::invalidate() {
+  clear_ = true;
+  cursor_visible_ = -1;  // a restore for a stop may have shown it
+}
 
 void Painter::beep() { ::beep(); }
 

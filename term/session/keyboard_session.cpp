@@ -93,7 +93,9 @@ void KeyboardSession::restore() {
 }
 
 void KeyboardSession::resume() {
-  if (active_) set_program_modes();
+  if (!active_) return;
+  set_program_modes();
+  g_emergency.armed = 1;  // a stop may have given the modes back
 }
 
 void KeyboardSession::echo(std::string_view bytes) {

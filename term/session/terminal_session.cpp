@@ -145,6 +145,7 @@ bool TerminalSession::start_curses(std::string* err) {
     std::fflush(out_file_);
     delscreen(screen);
   });
+  enter_ = terminfo("smcup") + terminfo("smkx");
   std::string reset = terminfo("sgr0") + terminfo("cnorm") + terminfo("rmkx") + terminfo("rmcup");
   g_emergency.reset_length = std::min(reset.size(), sizeof g_emergency.reset);
   std::memcpy(g_emergency.reset, reset.data(), g_emergency.reset_length);
@@ -185,6 +186,13 @@ void TerminalSession::restore() {
 
 void TerminalSession::resume() {
   if (undo_.empty()) return;
+  if (!g_emergency.armed) {
+    // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
+    // mode again; the cursor is visible, as the restore left it.
+    write(enter_);
+    curs_set(1);
+    g_emergency.armed = 1;
+  }
   reset_prog_mode();
   update_size();
 }

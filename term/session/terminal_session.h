@@ -41,7 +41,8 @@ class TerminalSession {
 
   /// Gives the terminal back as it was found. Does nothing the second time.
   void restore();
-  /// After the process was stopped and continued: the program's modes again.
+  /// After the process was stopped and continued: the program's modes again,
+  /// and the alternate screen when a stop gave the terminal back.
   void resume();
   /// Reads the terminal's size and has ncurses take it on; returns it.
   TerminalSize update_size();
@@ -73,6 +74,7 @@ class TerminalSession {
   std::FILE* in_file_ = nullptr;
   std::FILE* out_file_ = nullptr;
   int colours_ = 0;
+  std::string enter_;  // smcup and smkx: the screen taken again after a stop
   TerminalSize size_;
   std::vector<std::function<void()>> undo_;
 };

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "console/cp437.h"
 
@@ -29,6 +31,25 @@ void write_all(int fd, std::string_view bytes) {
     else if (n < 0 && errno != EINTR && errno != EAGAIN)
       return;
   }
+}
+
+/// In the session leader: starts the program as a job in the foreground and
+/// waits for it, ending as it ends; the program's id goes to report_fd.
+[[noreturn]] void run_as_job(const std::string& binary, char** argv, char** envp, int report_fd) {
+  pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(0, getpgrp());
+    signal(SIGTTOU, SIG_DFL);
+    execve(binary.c_str(), argv, envp);
+    _exit(127);
+  }
+  [[maybe_unused]] ssize_t n = write(report_fd, &job, sizeof job);
+  int wstatus = 0;
+  while (waitpid(job, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  _exit(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus));
 }
 
 }  // namespace
@@ -86,6 +107,8 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
 
   const char* slave_name = ttyname(slave_);
   std::string slave_path = slave_name ? slave_name : "";
+  int job_pipe[2] = {-1, -1};
+  if (options_.as_job && pipe(job_pipe) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
     setsid();
@@ -108,13 +131,21 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(s, SIG_DFL);
+    if (options_.as_job) run_as_job(binary, argv, envp.data(), job_pipe[1]);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
+  }
+  program_ = pid_;
+  if (options_.as_job) {
+    close(job_pipe[1]);
+    if (read(job_pipe[0], &program_, sizeof program_) != sizeof program_) program_ = -1;
+    close(job_pipe[0]);
   }
 }
 
 PtyTerminal::~PtyTerminal() {
   if (pid_ > 0 && status_ < 0) {
+    if (program_ > 0) kill(program_, SIGKILL);
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
@@ -225,7 +256,24 @@ void PtyTerminal::report_size(int rows, int columns) {
 }
 
 void PtyTerminal::send_signal(int signo) {
-  if (pid_ > 0) kill(pid_, signo);
+  if (program_ > 0) kill(program_, signo);
+}
+
+bool PtyTerminal::wait_stopped(int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  std::string stat_path = "/proc/" + std::to_string(program_) + "/stat";
+  for (;;) {
+    // The state is the field after the command's name in parentheses.
+    std::ifstream in(stat_path);
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T') {
+      settle(50);  // what it wrote last
+      return true;
+    }
+    if (Clock::now() >= deadline) return false;
+    pump(20);
+  }
 }
 
 int PtyTerminal::wait_exit(int timeout_ms) {

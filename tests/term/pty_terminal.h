@@ -36,6 +36,10 @@ struct PtyOptions {
   /// Standard input: the terminal opened anew for reading only (a shell's
   /// "< /dev/pts/N"), instead of the read-write descriptor of the terminal.
   bool stdin_read_only = false;
+  /// Run as a shell's job: in a process group of its own under a parent that
+  /// waits for it, so that a stop signal stops it (one sent to an orphaned
+  /// process group, as a session leader's own is, is discarded).
+  bool as_job = false;
 };
 
 class PtyTerminal {
@@ -75,6 +79,8 @@ class PtyTerminal {
   /// (for sizes too large to emulate); the program gets SIGWINCH.
   void report_size(int rows, int columns);
   void send_signal(int signo);
+  /// Waits for the program (run as_job) to be stopped; false when it was not in time.
+  bool wait_stopped(int timeout_ms = 5000);
   /// Waits for the program to end; its exit status, 128 + the signal for a
   /// signal; -1 when it did not end in time (it is then killed).
   int wait_exit(int timeout_ms = 5000);
@@ -93,7 +99,8 @@ class PtyTerminal {
   PtyOptions options_;
   int master_ = -1;
   int slave_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;      // the child: the program, or the job's parent
+  pid_t program_ = -1;  // the program itself
   int status_ = -1;
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;

@@ -198,28 +198,61 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
-  struct Case {
-    const char* what;
-    int signo;  // sent to the program; 0: Ctrl-C typed
-    int status;
-  } cases[] = {
-      {"Ctrl-C", 0, 130},        {"SIGTERM", SIGTERM, 143},        {"SIGHUP", SIGHUP, 129},
-      {"SIGQUIT", SIGQUIT, 131}, {"a crash signal", SIGSEGV, 139},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    PtyTerminal t;
-    to_main_menu(t);
-    t.type("1");  // halfway through a typed line
-    t.settle(50);
-    if (c.signo)
-      t.send_signal(c.signo);
-    else
-      t.type("\x03");
-    EXPECT_EQ(t.wait_exit(), c.status);
-    expect_restored(t);
-  }
+/// A signal that ends the program: sent to it (0: Ctrl-C typed).
+struct EndingSignal {
+  const char* name;
+  int signo;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) { *os << s.name; }
+
+class SignalEnds : public ::testing::TestWithParam<EndingSignal> {};
+
+// Every signal whose default ends the process gives the terminal back first and
+// then ends it by that same signal (a shell sees 128 + its number).
+TEST_P(SignalEnds, WithTheTerminalGivenBack) {
+  const EndingSignal& c = GetParam();
+  PtyTerminal t;
+  to_main_menu(t);
+  t.type("1");  // halfway through a typed line
+  t.settle(50);
+  if (c.signo)
+    t.send_signal(c.signo);
+  else
+    t.type("\x03");
+  EXPECT_EQ(t.wait_exit(), 128 + (c.signo ? c.signo : SIGINT));
+  expect_restored(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalFace, SignalEnds,
+    ::testing::Values(EndingSignal{"CtrlC", 0}, EndingSignal{"SIGTERM", SIGTERM},
+                      EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGQUIT", SIGQUIT},
+                      EndingSignal{"SIGSEGV", SIGSEGV}, EndingSignal{"SIGABRT", SIGABRT},
+                      EndingSignal{"SIGUSR1", SIGUSR1}, EndingSignal{"SIGUSR2", SIGUSR2},
+                      EndingSignal{"SIGALRM", SIGALRM}, EndingSignal{"SIGVTALRM", SIGVTALRM},
+                      EndingSignal{"SIGPROF", SIGPROF}, EndingSignal{"SIGXCPU", SIGXCPU},
+                      EndingSignal{"SIGXFSZ", SIGXFSZ}, EndingSignal{"SIGIO", SIGIO},
+                      EndingSignal{"SIGPWR", SIGPWR}, EndingSignal{"SIGSTKFLT", SIGSTKFLT},
+                      EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX}),
+    [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
+
+TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  to_main_menu(t);
+  t.send_signal(SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped());
+  expect_restored(t);
+  t.send_signal(SIGCONT);
+  // The screen taken again and drawn anew, keys at once.
+  ASSERT_TRUE(t.wait_until([&] { return t.alternate_screen(); })) << t.screen();
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  EXPECT_FALSE(testing::same_modes(t.modes(), t.modes_before()));
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
 }
 
 TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
