@@ -97,7 +97,7 @@ void LineEditor::unecho(int cells) {
   // or the screen scrolled under it, so going back is plain arithmetic; what
   // scrolled off the top is gone, and the cursor stops at the top-left corner.
   constexpr int kWidth = TextScreen::kColumns;
-  int end = screen_.cursor_row() * kWidth + screen_.cursor_column();
+  int end = screen_.cursor_cell();
   int begin = std::max(0, end - cells);
   for (int at = begin; at < end; ++at) {
     screen_.move_cursor(at / kWidth, at % kWidth);

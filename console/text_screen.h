@@ -34,6 +34,8 @@ class TextScreen {
   unsigned char at(int row, int column) const { return cells_[row][column]; }
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
+  /// The cursor's cell in reading order: row * kColumns + column.
+  int cursor_cell() const { return row_ * kColumns + column_; }
   /// Counts every change of a cell or of the cursor, so a painter can skip a frame
   /// that nothing changed.
   std::uint64_t version() const { return version_; }

@@ -1,19 +1,20 @@
 #include "term/terminal_face.h"
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
+#include "term/guarded_run.h"
 #include "term/io/fd_io.h"
 #include "term/keys/terminal_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/screen/display.h"
 #include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
+#include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
 #include "term/stream/stream_face.h"
 
@@ -31,32 +32,28 @@ PictureKind picture_kind(TerminalKeyboard& keyboard) {
   return choose_picture_kind(environment, keyboard.ask_device_attributes(kAttributesTimeoutMs));
 }
 
-/// How the program ended: a stop, or an ending signal.
-struct Ending {
-  std::optional<Stop> stop;
-  int signo = 0;
+/// The graphics layer shown on the display while it lives.
+class ShownOn {
+ public:
+  ShownOn(graphics::Graphics& gfx, Display& display) : gfx_(gfx) { gfx_.set_observer(&display); }
+  ~ShownOn() { gfx_.set_observer(nullptr); }
+  ShownOn(const ShownOn&) = delete;
+  ShownOn& operator=(const ShownOn&) = delete;
+
+ private:
+  graphics::Graphics& gfx_;
 };
 
-Ending run_in_terminal(TerminalSession& session, SignalWatch& signals,
-                       const std::filesystem::path& drive_c, const Program& program,
-                       std::string& errors) {
-  TextScreen screen;
-  TerminalOutput output(screen);
+Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
+                     TerminalOutput& output, const std::filesystem::path& drive_c,
+                     const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
-  Ending ending;
-  try {
-    display.set_picture_kind(picture_kind(keyboard));
-    gfx.set_observer(&display);
-    ending.stop = program(con, gfx);
-  } catch (const TerminalSignal& s) {
-    ending.signo = s.signo;
-  }
-  gfx.set_observer(nullptr);
-  errors = output.errors();
-  return ending;
+  display.set_picture_kind(picture_kind(keyboard));
+  ShownOn shown(gfx, display);
+  return program(con, gfx);
 }
 
 void write_stderr(const std::string& text) {
@@ -67,7 +64,7 @@ void write_stderr(const std::string& text) {
 }  // namespace
 
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program) {
-  SignalWatch signals(&TerminalSession::emergency_restore);
+  SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
   auto session = TerminalSession::open(0, 1, &why);
   if (!session) {
@@ -75,30 +72,17 @@ int run_terminal_face(const std::filesystem::path& drive_c, const Program& progr
     write_stderr("mathsol: " + why + "; running without screen control\n");
     return run_stream_face(drive_c, program);
   }
-  std::string errors;
-  Ending ending;
-  try {
-    ending = run_in_terminal(*session, signals, drive_c, program, errors);
-  } catch (...) {
-    // A fault of the program itself: the terminal back first, then it goes on up.
-    session->restore();
-    signals.uninstall();
-    throw;
-  }
-  session->restore();
-  write_stderr(errors);
-  if (ending.signo) {
-    signals.uninstall();
-    SignalWatch::die_of(ending.signo);
-  }
+  TextScreen screen;
+  TerminalOutput output(screen);
+  Ending ending = run_guarded(
+      signals, [&] { return run_in_terminal(*session, signals, screen, output, drive_c, program); },
+      [&] { session->restore(); });
+  // What the program wrote to its error stream stays readable after the terminal is back.
   FdSink out_bytes(1);
   FdSink err_bytes(2, FdSink::OnError::kDrop);
-  StreamOutput out(out_bytes, err_bytes);
-  try {
-    return report_stop(*ending.stop, out);
-  } catch (const WriteError& e) {
-    return report_write_error(e);
-  }
+  StreamOutput told(out_bytes, err_bytes);
+  told.write_error(output.errors());
+  return tell_ending(ending, signals, told);
 }
 
 }  // namespace mathsol

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/devices.h"
+#include "console/line_reader.h"
 #include "console/text_screen.h"
 #include "term/keys/terminal_keys.h"
 #include "term/screen/display.h"
@@ -23,13 +24,13 @@
 
 namespace mathsol {
 
-class TerminalKeyboard : public InputDevice {
+class TerminalKeyboard : public InputDevice, private LineEcho {
  public:
   TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
                    TextScreen& screen);
 
   int read_key() override;
-  bool read_line(std::string& line) override;
+  bool read_line(std::string& line) override { return lines_.read_line(line); }
 
   /// Asks the terminal for its device attributes (ESC [ c) and waits at most
   /// timeout_ms for the answer; keys typed meanwhile are kept for the program.
@@ -38,12 +39,14 @@ class TerminalKeyboard : public InputDevice {
  private:
   /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
   void look_at_signals();
+  /// A key the line editor refused sounds the bell; the rest of the echo is the screen's.
+  void refused() override { display_.beep(); }
 
   TerminalSession& session_;
   SignalWatch& signals_;
   Display& display_;
-  TextScreen& screen_;
   TerminalKeys keys_;  // the display is brought up to date before every wait
+  LineReader lines_;
 };
 
 }  // namespace mathsol

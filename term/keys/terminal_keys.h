@@ -8,12 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "console/line_reader.h"
 #include "term/keys/key_decoder.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {
 
-class TerminalKeys {
+class TerminalKeys : public KeySource {
  public:
   static constexpr int kEscapeDelayMs = 50;
 
@@ -24,7 +25,7 @@ class TerminalKeys {
 
   /// The next key; kNoKey when the terminal is gone (end of file, a read error
   /// after a hang-up).
-  int next_key();
+  int next_key() override;
   /// The terminal's answer to a device-attributes query sent just before, within
   /// timeout_ms; keys typed meanwhile are kept.
   std::optional<std::vector<int>> device_attributes(int timeout_ms);

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "console/cp437.h"
-#include "console/line_editor.h"
 
 namespace mathsol {
 
 namespace {
 
 constexpr int kWidth = TextScreen::kColumns;
-
-int cursor_cell(const TextScreen& screen) {
-  return screen.cursor_row() * kWidth + screen.cursor_column();
-}
 
 /// Whether the editor takes the key as a character to store (and echo).
 bool stores(int key) {
@@ -31,41 +26,17 @@ TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSin
           session.in_fd(), signals, {}, [this] { look_at_signals(); },
           [this] {
             if (before_wait_) before_wait_->flush();
-          }) {}
+          }),
+      lines_(keys_, screen_, *this) {}
 
 bool TtyKeyboard::read_line(std::string& line) {
-  LineEditor editor(screen_);
   screen_.clear();
-  editor.start();
-  for (;;) {
-    int key = keys_.next_key();
-    if (key == kNoKey) {
-      std::string typed = editor.finish();
-      line += typed;
-      return !typed.empty();
-    }
-    int before = cursor_cell(screen_);
-    switch (editor.feed(key)) {
-      case LineEditor::Step::kEditing:
-        echo_change(before, stores(key));
-        break;
-      case LineEditor::Step::kRefused:
-        session_.echo("\a");
-        break;
-      case LineEditor::Step::kDone:
-        session_.echo("\r\n");
-        line += editor.finish();
-        return true;
-      case LineEditor::Step::kEnded:
-        session_.echo("^D\r\n");
-        editor.finish();
-        return false;
-    }
-  }
+  return lines_.read_line(line);
 }
 
-void TtyKeyboard::echo_change(int before, bool inserted) {
-  int after = cursor_cell(screen_);
+void TtyKeyboard::edited(int key, int before) {
+  bool inserted = stores(key);
+  int after = screen_.cursor_cell();
   // An echo at the foot of the model scrolled it up one line (a character's echo
   // is at most a tab's eight cells): the cells it wrote are a line higher.
   if (inserted && after < before) before -= kWidth;

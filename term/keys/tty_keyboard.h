@@ -17,6 +17,7 @@
 #include <string>
 
 #include "console/devices.h"
+#include "console/line_reader.h"
 #include "console/text_screen.h"
 #include "term/keys/terminal_keys.h"
 #include "term/session/keyboard_session.h"
@@ -24,7 +25,7 @@
 
 namespace mathsol {
 
-class TtyKeyboard : public InputDevice {
+class TtyKeyboard : public InputDevice, private LineEcho {
  public:
   /// before_wait, when given, is flushed before every wait for a key.
   TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
@@ -36,13 +37,17 @@ class TtyKeyboard : public InputDevice {
   /// Throws TerminalSignal for an ending signal; the modes again after a continue.
   void look_at_signals();
   /// Echoes what one key did to the line's screen model, from the cursor at before.
-  void echo_change(int before, bool inserted);
+  void edited(int key, int before) override;
+  void refused() override { session_.echo("\a"); }
+  void line_done() override { session_.echo("\r\n"); }
+  void input_ended() override { session_.echo("^D\r\n"); }
 
   KeyboardSession& session_;
   SignalWatch& signals_;
   ByteSink* before_wait_;
   TerminalKeys keys_;
   TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read
+  LineReader lines_;
 };
 
 }  // namespace mathsol

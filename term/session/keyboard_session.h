@@ -1,21 +1,19 @@
 #pragma once
 // A terminal taken over for its keyboard only, while standard output is not a
-// terminal (a pipe, a file): its modes saved, then keys one at a time. Given back
-// exactly as it was found by restore() (and the destructor), once.
+// terminal (a pipe, a file): its modes saved and the program's set
+// (term/session/terminal_modes.h), then keys one at a time. Given back exactly
+// as it was found by restore() (and the destructor), once.
 //
-// The program's modes: no echo, no line editing, no flow control, CR kept as CR,
-// the suspend character off (Ctrl-Z is a key), interrupt and quit kept (Ctrl-C
-// and Ctrl-\ end the program). The echo of typed lines goes to the terminal
-// itself, never to standard output: to the input descriptor when it is open for
-// writing, or else to the terminal device it names, opened for writing (and not
-// as the controlling terminal). When neither can be had, lines are typed unseen.
-//
-// For crash handlers, emergency_restore() puts the saved modes back with
-// tcsetattr only.
+// The echo of typed lines goes to the terminal itself, never to standard output:
+// to the input descriptor when it is open for writing, or else to the terminal
+// device it names, opened for writing (and not as the controlling terminal).
+// When neither can be had, lines are typed unseen.
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "term/session/terminal_modes.h"
 
 namespace mathsol {
 
@@ -38,16 +36,12 @@ class KeyboardSession {
 
   int in_fd() const { return in_fd_; }
 
-  /// Async-signal-safe: the saved modes back; idempotent.
-  static void emergency_restore() noexcept;
-
  private:
   explicit KeyboardSession(int in_fd) : in_fd_(in_fd) {}
-  bool save_modes(std::string* err);
-  void set_program_modes();
   void open_echo();
 
   int in_fd_;
+  TerminalModes modes_;
   int echo_fd_ = -1;
   bool owns_echo_fd_ = false;
   bool active_ = false;

@@ -5,74 +5,20 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
-#include "console/devices.h"
+#include "term/io/write_all.h"
+#include "term/session/terminfo.h"
 #include "term/session/window_size.h"
 
 namespace mathsol {
 
 namespace {
-
-// What the emergency restore needs, kept where a signal handler can reach it
-// without allocating or locking.
-struct Emergency {
-  struct termios modes {};
-  int modes_fd = -1;  // where the modes are set
-  int out_fd = -1;    // where the reset strings go
-  char reset[512] = {};
-  std::size_t reset_length = 0;
-  volatile std::sig_atomic_t armed = 0;
-};
-Emergency g_emergency;
-
-/// A terminfo string without its padding ("$<5>"), which only ncurses' own output honours.
-std::string unpadded(const char* cap) {
-  std::string out;
-  if (cap == nullptr || cap == reinterpret_cast<const char*>(-1)) return out;
-  for (const char* p = cap; *p; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end) {
-        p = end;
-        continue;
-      }
-    }
-    out += *p;
-  }
-  return out;
-}
-
-std::string terminfo(const char* name) { return unpadded(tigetstr(const_cast<char*>(name))); }
-
-void write_all(int fd, const char* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, data, n);
-    if (w > 0) {
-      data += w;
-      n -= static_cast<std::size_t>(w);
-    } else if (w < 0 && errno == EINTR) {
-      continue;
-    } else if (w < 0 && errno == EAGAIN) {
-      // A non-blocking terminal that is full: wait until it takes more.
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd, &set);
-      ::select(fd + 1, nullptr, &set, nullptr, nullptr);
-    } else {
-      return;  // the terminal is gone: nothing more can be shown
-    }
-  }
-}
 
 /// The character set is UTF-8 for ncursesw's output and the key decoder's input:
 /// a locale that is not is left for C.UTF-8 (for character types only).
@@ -93,22 +39,15 @@ bool TerminalSession::take_over(std::string* err) {
   if (!save_modes(err) || !start_curses(err)) return false;
   set_program_modes();
   update_size();
-  g_emergency.armed = 1;
-  push_undo([] { g_emergency.armed = 0; });
+  modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
+                          terminfo_string("rmcup"));
+  push_undo([this] { modes_.disarm(); });
   return true;
 }
 
 bool TerminalSession::save_modes(std::string* err) {
-  struct termios modes {};
-  if (tcgetattr(in_fd_, &modes) != 0) {
-    if (err) *err = std::string("not a terminal: ") + std::strerror(errno);
-    return false;
-  }
-  g_emergency.modes = modes;
-  g_emergency.modes_fd = in_fd_;
-  g_emergency.out_fd = out_fd_;
-  int fd = in_fd_;
-  push_undo([fd, modes] { tcsetattr(fd, TCSAFLUSH, &modes); });
+  if (!modes_.save(in_fd_, err)) return false;
+  push_undo([this] { modes_.restore(); });
   return true;
 }
 
@@ -145,10 +84,6 @@ bool TerminalSession::start_curses(std::string* err) {
     std::fflush(out_file_);
     delscreen(screen);
   });
-  enter_ = terminfo("smcup") + terminfo("smkx");
-  std::string reset = terminfo("sgr0") + terminfo("cnorm") + terminfo("rmkx") + terminfo("rmcup");
-  g_emergency.reset_length = std::min(reset.size(), sizeof g_emergency.reset);
-  std::memcpy(g_emergency.reset, reset.data(), g_emergency.reset_length);
   if (has_colors() && start_color() == OK) {
     use_default_colors();
     colours_ = COLORS;
@@ -164,15 +99,8 @@ void TerminalSession::set_program_modes() {
   keypad(stdscr, TRUE);  // the key strings of terminfo hold in keypad-transmit mode
   typeahead(-1);         // the key reader reads the terminal, not ncurses
   scrollok(stdscr, FALSE);
-  struct termios modes {};
-  tcgetattr(in_fd_, &modes);
-  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
-  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  modes.c_lflag |= ISIG;
-  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
-  modes.c_cc[VMIN] = 1;
-  modes.c_cc[VTIME] = 0;
-  tcsetattr(in_fd_, TCSANOW, &modes);
+  // Over the modes ncurses has set (newterm's and cbreak's), not the saved ones.
+  modes_.set_program_modes(modes_.present());
   def_prog_mode();
 }
 
@@ -186,14 +114,14 @@ void TerminalSession::restore() {
 
 void TerminalSession::resume() {
   if (undo_.empty()) return;
-  if (!g_emergency.armed) {
+  if (modes_.given_back()) {
     // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
     // mode again; the cursor is visible, as the restore left it.
-    write(enter_);
+    write(terminfo_string("smcup") + terminfo_string("smkx"));
     curs_set(1);
-    g_emergency.armed = 1;
   }
   reset_prog_mode();
+  modes_.rearm();
   update_size();
 }
 
@@ -213,32 +141,7 @@ TerminalSize TerminalSession::update_size() {
 
 void TerminalSession::write(std::string_view bytes) {
   if (out_file_) std::fflush(out_file_);
-  write_all(out_fd_, bytes.data(), bytes.size());
-}
-
-std::vector<KeySequence> TerminalSession::key_sequences() const {
-  static constexpr struct {
-    const char* cap;
-    int scan;
-  } kCaps[] = {
-      {"kcuu1", 72}, {"kcud1", 80}, {"kcub1", 75}, {"kcuf1", 77}, {"khome", 71}, {"kend", 79},
-      {"kpp", 73},   {"knp", 81},   {"kich1", 82}, {"kdch1", 83}, {"kf1", 59},   {"kf2", 60},
-      {"kf3", 61},   {"kf4", 62},   {"kf5", 63},   {"kf6", 64},   {"kf7", 65},   {"kf8", 66},
-      {"kf9", 67},   {"kf10", 68},  {"kf11", 133}, {"kf12", 134},
-  };
-  std::vector<KeySequence> out;
-  for (const auto& c : kCaps) {
-    std::string bytes = terminfo(c.cap);
-    if (!bytes.empty()) out.push_back({bytes, kExtendedKey + c.scan});
-  }
-  return out;
-}
-
-void TerminalSession::emergency_restore() noexcept {
-  if (!g_emergency.armed) return;
-  g_emergency.armed = 0;
-  write_all(g_emergency.out_fd, g_emergency.reset, g_emergency.reset_length);
-  tcsetattr(g_emergency.modes_fd, TCSAFLUSH, &g_emergency.modes);
+  write_all(out_fd_, bytes);
 }
 
 }  // namespace mathsol

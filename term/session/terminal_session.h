@@ -4,19 +4,18 @@
 // Each step of the take-over pushes the step that undoes it; restore() (and the
 // destructor) runs them last first, once. A take-over that fails part way undoes
 // the steps made. The steps:
-//   1. the terminal modes saved (tcgetattr); undone by tcsetattr with them
+//   1. the terminal modes saved (term/session/terminal_modes.h); undone by
+//      setting them again
 //   2. ncursesw started on the terminal (newterm): the alternate screen (smcup),
 //      keypad transmit (smkx); undone by endwin (sgr0, cnorm, rmkx, rmcup, the
 //      cursor to the last line) and delscreen
-//   3. the program's modes: no echo, no line editing, no flow control, CR kept
-//      as CR, the suspend character off (Ctrl-Z is a key), interrupt and quit
-//      kept (Ctrl-C and Ctrl-\ end the program)
+//   3. the program's modes (term/session/terminal_modes.h)
 // Escape sequences written straight to the terminal besides ncurses' own: ESC [ c
-// (device attributes, from the key reader) and the pictures (term/display.h).
+// (device attributes, from the key reader) and the pictures (term/screen/display.h).
 //
-// For crash handlers, emergency_restore() puts the saved modes back and writes
-// the terminal's own sgr0, cnorm, rmkx and rmcup strings, with write and
-// tcsetattr only.
+// For crash handlers, TerminalModes::emergency_restore() puts the saved modes
+// back and writes the terminal's own sgr0, cnorm, rmkx and rmcup strings, with
+// write and tcsetattr only.
 
 #include <cstdio>
 #include <functional>
@@ -25,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "term/keys/key_decoder.h"
 #include "term/picture/picture_fit.h"
+#include "term/session/terminal_modes.h"
 
 namespace mathsol {
 
@@ -49,17 +48,10 @@ class TerminalSession {
   const TerminalSize& size() const { return size_; }
   /// Sends bytes straight to the terminal, after everything ncurses has sent.
   void write(std::string_view bytes);
-  /// The key sequences of the terminal's description (terminfo), for the key decoder.
-  std::vector<KeySequence> key_sequences() const;
-  /// Whether the terminal shows colours (and how many; 16 or more: bright ones too).
-  bool has_colours() const { return colours_ >= 8; }
+  /// How many colours the terminal shows (0: none; 16 or more: bright ones too).
   int colours() const { return colours_; }
 
   int in_fd() const { return in_fd_; }
-  int out_fd() const { return out_fd_; }
-
-  /// Async-signal-safe: the saved modes back and the terminal reset; idempotent.
-  static void emergency_restore() noexcept;
 
  private:
   TerminalSession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
@@ -71,10 +63,10 @@ class TerminalSession {
 
   int in_fd_;
   int out_fd_;
+  TerminalModes modes_;
   std::FILE* in_file_ = nullptr;
   std::FILE* out_file_ = nullptr;
   int colours_ = 0;
-  std::string enter_;  // smcup and smkx: the screen taken again after a stop
   TerminalSize size_;
   std::vector<std::function<void()>> undo_;
 };

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "picture/sixel_decoder.h"
 #include "pty_terminal.h"
-#include "sixel_decoder.h"
 
 namespace mathsol {
 namespace {
