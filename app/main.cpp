@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/command_line.h"
 #include "shell/shell.h"
 #include "term/keyboard_face.h"
 #include "term/stream/stream_face.h"
@@ -37,7 +38,9 @@ std::filesystem::path drive_c() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1)
+    if (auto status = mathsol::answer_command_line({argv + 1, argv + argc})) return *status;
   bool keyboard = ::isatty(0);
   bool screen = ::isatty(1);
   const mathsol::Program program = mathsol::run_mathsol;

@@ -1,7 +1,7 @@
 #pragma once
 // The number-base menu.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -1,5 +1,7 @@
 #include "bases/btod.h"
 
+#include "pc/number_input.h"
+
 namespace mathsol {
 
 void btod(Pc& pc) {
@@ -7,9 +9,7 @@ void btod(Pc& pc) {
   con.clrscr();
   con.printf("          *********** Binary to Decimal**********\n\n");
   con.printf("    Enter Binary Value for the operation\n");
-  // Where the input holds no number the number is 0, which gives 0.
-  Integer no = 0;
-  con.scan_int(no);
+  Integer no = read_int_or_zero(con);
   Integer p = 1;
   Integer dec = 0;
   // A positive Integer has at most five decimal digits: p stays at most 32 and

@@ -1,7 +1,7 @@
 #pragma once
 // Binary to decimal.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "pc/number_input.h"
+
 namespace mathsol {
 
 namespace {
@@ -25,9 +27,7 @@ void dtob(Pc& pc) {
   con.printf("\n");
   con.printf("               **********Deciamal to Binary*********\n\n");
   con.printf("       Enter a decimal number to get the bianary equivalent of deciamal\n");
-  // Where the input holds no number the number is 0: it prints the single digit 0.
-  Integer no = 0;
-  con.scan_int(no);
+  Integer no = read_int_or_zero(con);
   int i = 0;
   while (no > 0) {
     Integer rem = no % 2;

@@ -1,7 +1,7 @@
 #pragma once
 // Decimal to binary.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

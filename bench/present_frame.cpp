@@ -8,7 +8,7 @@
 #include "console/stream_input.h"
 #include "console/stream_output.h"
 #include "graphics/png_writer.h"
-#include "shell/shell.h"
+#include "pc/title_screens.h"
 #include "term/picture/block_picture.h"
 #include "term/picture/iterm_image.h"
 #include "term/picture/kitty_image.h"

@@ -1,9 +1,14 @@
-/* run_process RUNS INPUT COMMAND [ARGS...]: runs the command RUNS times as a
-   whole process, with INPUT as its standard input and its standard output and
-   error thrown away (/dev/null), and prints the time a run took (median, mean,
+/* run_process RUNS INPUT PROGRAM [PEER]: runs PROGRAM RUNS times as a whole
+   process, with INPUT as its standard input and its standard output and error
+   thrown away (/dev/null), and prints the time a run took (median, mean,
    fastest), the processor time it used (mean of user and system time) and the
-   largest peak resident memory of any run. A few runs before
-   the timed ones warm the caches. Exits 1 when a run could not be started.
+   largest peak resident memory of any run. A few runs before the timed ones
+   warm the caches. Exits 1 when a run could not be started.
+
+   With a PEER, the two programs take turns run by run (which goes first turns
+   too), so that both see the same load of a busy machine; the peer's figures
+   follow, then the ratio of the program's time to the peer's, run by run:
+   its median and the spread from the 10th to the 90th percentile.
 
    It is a small static C program because a child's peak resident memory, as
    the kernel counts it, starts from the memory of the process it was spawned
@@ -23,6 +28,15 @@ extern char** environ;
 
 enum { kWarmUpRuns = 3 };
 
+/* The runs of one program. */
+struct Runs {
+  char* argv[2];
+  double* seconds;
+  double total, total_cpu;
+  long peak_kib;
+  int status;
+};
+
 static double now(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -34,10 +48,8 @@ static double cpu_seconds(const struct rusage* u) {
          (double)(u->ru_utime.tv_usec + u->ru_stime.tv_usec) * 1e-6;
 }
 
-/* One run: its time in seconds, its processor time (user and system), its peak
-   resident memory and its exit status. */
-static int run_once(const char* input, char** argv, double* seconds, double* cpu, long* peak_kib,
-                    int* status) {
+/* One run, counted as run i (a warm-up run when i is negative). */
+static int run_once(const char* input, struct Runs* r, int i) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
@@ -45,16 +57,19 @@ static int run_once(const char* input, char** argv, double* seconds, double* cpu
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   double start = now();
-  int rc = posix_spawn(&pid, argv[0], &actions, NULL, argv, environ);
+  int rc = posix_spawn(&pid, r->argv[0], &actions, NULL, r->argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return 0;
   int wstatus = 0;
   struct rusage usage;
   if (wait4(pid, &wstatus, 0, &usage) != pid) return 0;
-  *seconds = now() - start;
-  *cpu = cpu_seconds(&usage);
-  *peak_kib = usage.ru_maxrss;
-  *status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  double seconds = now() - start;
+  r->status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  if (i < 0) return 1;
+  r->seconds[i] = seconds;
+  r->total += seconds;
+  r->total_cpu += cpu_seconds(&usage);
+  if (usage.ru_maxrss > r->peak_kib) r->peak_kib = usage.ru_maxrss;
   return 1;
 }
 
@@ -63,39 +78,56 @@ static int by_value(const void* a, const void* b) {
   return (x > y) - (x < y);
 }
 
+static double* sorted_copy(const double* v, int n) {
+  double* s = malloc((size_t)n * sizeof *s);
+  if (!s) exit(1);
+  for (int i = 0; i < n; ++i) s[i] = v[i];
+  qsort(s, (size_t)n, sizeof *s, by_value);
+  return s;
+}
+
+static void report(const struct Runs* r, int runs) {
+  double* s = sorted_copy(r->seconds, runs);
+  printf(
+      "runs %d  median %.1f us  mean %.1f us  fastest %.1f us  cpu %.1f us  "
+      "peak RSS %ld KiB  status %d\n",
+      runs, s[runs / 2] * 1e6, r->total / runs * 1e6, s[0] * 1e6, r->total_cpu / runs * 1e6,
+      r->peak_kib, r->status);
+  free(s);
+}
+
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    fprintf(stderr, "usage: run_process RUNS INPUT COMMAND [ARGS...]\n");
+  if (argc < 4 || argc > 5) {
+    fprintf(stderr, "usage: run_process RUNS INPUT PROGRAM [PEER]\n");
     return 2;
   }
   int runs = atoi(argv[1]);
   if (runs < 1) runs = 1;
   const char* input = argv[2];
-  char** command = argv + 3;
-  double* seconds = calloc((size_t)runs, sizeof *seconds);
-  if (!seconds) return 1;
-  long peak = 0;
-  int status = -1;
-  double total = 0, total_cpu = 0;
-  for (int i = -kWarmUpRuns; i < runs; ++i) {
-    double s = 0, cpu = 0;
-    long kib = 0;
-    if (!run_once(input, command, &s, &cpu, &kib, &status)) {
-      fprintf(stderr, "run_process: cannot run %s\n", command[0]);
-      return 1;
-    }
-    if (i < 0) continue;
-    seconds[i] = s;
-    total += s;
-    total_cpu += cpu;
-    if (kib > peak) peak = kib;
+  int count = argc - 3;
+  struct Runs r[2] = {{{argv[3], NULL}, NULL, 0, 0, 0, 0},
+                      {{argc == 5 ? argv[4] : NULL, NULL}, NULL, 0, 0, 0, 0}};
+  for (int k = 0; k < count; ++k) {
+    r[k].seconds = calloc((size_t)runs, sizeof(double));
+    if (!r[k].seconds) return 1;
   }
-  qsort(seconds, (size_t)runs, sizeof *seconds, by_value);
-  printf(
-      "runs %d  median %.1f us  mean %.1f us  fastest %.1f us  cpu %.1f us  "
-      "peak RSS %ld KiB  status %d\n",
-      runs, seconds[runs / 2] * 1e6, total / runs * 1e6, seconds[0] * 1e6, total_cpu / runs * 1e6,
-      peak, status);
-  free(seconds);
+  for (int i = -kWarmUpRuns; i < runs; ++i) {
+    for (int k = 0; k < count; ++k) {
+      struct Runs* which = &r[(k + i + kWarmUpRuns) % count];
+      if (!run_once(input, which, i)) {
+        fprintf(stderr, "run_process: cannot run %s\n", which->argv[0]);
+        return 1;
+      }
+    }
+  }
+  report(&r[0], runs);
+  if (count == 1) return 0;
+  report(&r[1], runs);
+  double* ratio = malloc((size_t)runs * sizeof *ratio);
+  if (!ratio) return 1;
+  for (int i = 0; i < runs; ++i) ratio[i] = r[0].seconds[i] / r[1].seconds[i];
+  qsort(ratio, (size_t)runs, sizeof *ratio, by_value);
+  printf("ratio median %.3f  p10 %.3f  p90 %.3f\n", ratio[runs / 2], ratio[runs / 10],
+         ratio[runs - 1 - runs / 10]);
   return 0;
 }

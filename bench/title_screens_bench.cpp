@@ -9,8 +9,7 @@
 #include "console/console.h"
 #include "console/devices.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
-#include "shell/shell.h"
+#include "pc/title_screens.h"
 
 namespace mathsol {
 namespace {

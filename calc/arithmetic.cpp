@@ -1,5 +1,7 @@
 #include "calc/arithmetic.h"
 
+#include "pc/number_input.h"
+
 namespace mathsol {
 
 namespace {
@@ -12,8 +14,7 @@ using Step = Integer (*)(ProgramStatics&, Integer);
 /// value it had (0 before the first one is read), as a variable that only the read
 /// sets does.
 Integer fold_operands(Pc& pc, Step step, Integer running) {
-  Integer count = 0;  // 0 when the input holds no number: no operand is read
-  pc.con.scan_int(count);
+  Integer count = read_int_or_zero(pc.con);
   pc.con.printf("                     Enter operands one by one\n");
   Integer result = running;
   Integer operand = 0;
@@ -38,10 +39,8 @@ Integer mul(ProgramStatics& statics, Integer a) {
 
 Integer sub(Pc& pc) {
   pc.con.printf("                        Enter two number for subtraction...\n");
-  // A number that the input does not hold counts as 0.
-  Integer first = 0, second = 0;
-  pc.con.scan_int(first);
-  pc.con.scan_int(second);
+  Integer first = read_int_or_zero(pc.con);
+  Integer second = read_int_or_zero(pc.con);
   return wrap16(first - second);
 }
 
@@ -72,11 +71,8 @@ void division(Pc& pc) {
   pc.con.clrscr();
   pc.con.printf("\n");
   pc.con.printf("                     Enter two values for division\n");
-  // A number that the input does not hold counts as 0, so a missing divisor is
-  // the divide-error stop like a typed 0.
-  Integer dividend = 0, divisor = 0;
-  pc.con.scan_int(dividend);
-  pc.con.scan_int(divisor);
+  Integer dividend = read_int_or_zero(pc.con);
+  Integer divisor = read_int_or_zero(pc.con);
   Integer quotient = divide(dividend, divisor);
   pc.con.printf("                     The division result is %d", {quotient});
 }

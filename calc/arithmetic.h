@@ -3,7 +3,7 @@
 // running sum and the running product that last the whole run.
 
 #include "console/numbers.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "pc/number_input.h"
+
 namespace mathsol {
 
 namespace {
@@ -25,9 +27,8 @@ void arraysort(Pc& pc) {
   con.clrscr();
   con.printf("            <<<Sorting Array elements ascending & descending order>>>\n\n");
   con.printf("Input 5 digits in the array randomly->\n");
-  // An element that the input does not hold as a number stays 0.
   FiveNumbers a{};
-  for (Integer& element : a) con.scan_int(element);
+  for (Integer& element : a) element = read_int_or_zero(con);
   exchange_sort(a, true);
   con.printf("After sorting in ascending order the array elements are->\n");
   print_elements(con, a);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/numbers.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

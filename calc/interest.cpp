@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/numbers.h"
+#include "pc/number_input.h"
 
 namespace mathsol {
 
@@ -15,19 +16,6 @@ constexpr double kHundred = 100.0f;
 constexpr double kHalf = 0.5f;
 constexpr double kPi = 3.14;
 constexpr double kTwoPi = 6.28;
-
-// A value whose input holds no number counts as 0.
-Real read_real(Console& con) {
-  Real v = 0;
-  con.scan_real(v);
-  return v;
-}
-
-Integer read_int(Console& con) {
-  Integer v = 0;
-  con.scan_int(v);
-  return v;
-}
 
 }  // namespace
 
@@ -42,11 +30,11 @@ void si(Pc& pc) {
   con.clrscr();
   con.printf("                       <<<Simple Interest>>>\n");
   con.printf("Enter Principal\n");
-  Real principal = read_real(con);
+  Real principal = read_real_or_zero(con);
   con.printf("Enter Year\n");
-  Integer year = read_int(con);
+  Integer year = read_int_or_zero(con);
   con.printf("Enter Rate of Interest\n");
-  Real rate = read_real(con);
+  Real rate = read_real_or_zero(con);
   Real interest = store_real(static_cast<double>(year) * principal * rate / kHundred);
   con.clrscr();
   con.printf("  \t                    <<<Simple Interest>>>\n\n");
@@ -63,11 +51,11 @@ void ci(Pc& pc) {
   con.clrscr();
   con.printf("                      <<<COMPOUND INTEREST>>>\n\n");
   con.printf("Enter principal\n");
-  Real principal = read_real(con);
+  Real principal = read_real_or_zero(con);
   con.printf("Enter rate of interest\n");
-  Real rate = read_real(con);
+  Real rate = read_real_or_zero(con);
   con.printf("Enter Year\n");
-  Integer year = read_int(con);
+  Integer year = read_int_or_zero(con);
   // Four stored values, each rounded to a Real before the next step uses it.
   Real growth = store_real(rate / kHundred + 1);
   Real pow_value = store_real(power(con, growth, year));
@@ -86,9 +74,9 @@ void tri(Pc& pc) {
   con.clrscr();
   con.printf("                  <<<Area of a Triangle>>>\n");
   con.printf("Enter Base\n");
-  Real base = read_real(con);
+  Real base = read_real_or_zero(con);
   con.printf("Enter Height\n");
-  Real height = read_real(con);
+  Real height = read_real_or_zero(con);
   Real area = store_real(base * kHalf * height);
   con.clrscr();
   con.printf("                  <<<Area of a Triangle>>>\n\n\n");
@@ -101,7 +89,7 @@ void cir(Pc& pc) {
   auto& con = pc.con;
   con.clrscr();
   con.printf("Enter Radious \n");
-  Real radius = read_real(con);
+  Real radius = read_real_or_zero(con);
   Real area = store_real(radius * kPi * radius);
   con.clrscr();
   con.printf("                         <<<Area of a Circle>>>\n");
@@ -114,7 +102,7 @@ void circum(Pc& pc) {
   con.clrscr();
   con.printf("                      <<<Circumference of a Circle>>>\n\n\n");
   con.printf("Enter Radious\n ");
-  Real radius = read_real(con);
+  Real radius = read_real_or_zero(con);
   Real circumference = store_real(radius * kTwoPi);
   con.clrscr();
   con.printf("                      <<<Circumference of a Circle>>>\n\n\n");
@@ -127,9 +115,9 @@ void cylin(Pc& pc) {
   con.clrscr();
   con.printf("                         <<<Surface area of a Cylinder>>>\n\n");
   con.printf("   Enter Radious of the Cylinder\n");
-  Real radius = read_real(con);
+  Real radius = read_real_or_zero(con);
   con.printf("   Enter Height of the Cylinder\n");
-  Real height = read_real(con);
+  Real height = read_real_or_zero(con);
   // The whole surface, both ends included: first radius x 6.28, then height + radius.
   double girth = radius * kTwoPi;
   Real area = store_real(girth * (static_cast<double>(height) + radius));

@@ -7,7 +7,7 @@
 // floating-point error stop.
 
 #include "console/console.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -1,16 +1,17 @@
 #include "calc/matrix.h"
 
+#include "pc/number_input.h"
+
 namespace mathsol {
 
 namespace {
 
-/// Reads the elements row by row, one "%d" each. An element that the input does
-/// not hold as a number stays 0.
+/// Reads the elements row by row, one "%d" each.
 template <size_t N>
 Matrix<N> read_matrix(Console& con) {
   Matrix<N> m{};
   for (auto& row : m)
-    for (auto& element : row) con.scan_int(element);
+    for (auto& element : row) element = read_int_or_zero(con);
   return m;
 }
 

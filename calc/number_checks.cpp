@@ -1,24 +1,15 @@
 #include "calc/number_checks.h"
 
+#include "pc/number_input.h"
+
 namespace mathsol {
-
-namespace {
-
-// The number that the input does not hold counts as 0.
-Integer read_number(Console& con) {
-  Integer no = 0;
-  con.scan_int(no);
-  return no;
-}
-
-}  // namespace
 
 void mtable(Pc& pc) {
   auto& con = pc.con;
   con.clrscr();
   con.printf("                         <<<MULTIPLICATION TABLE>>>\n\n");
   con.printf("           Enter a digit to get the multiplication table\n");
-  Integer a = read_number(con);
+  Integer a = read_int_or_zero(con);
   con.clrscr();
   con.printf("                         <<<MULTIPLICATION TABLE>>>\n\n");
   con.printf("           The required multiplication table is ->\n\n");
@@ -46,7 +37,7 @@ void arms(Pc& pc) {
   con.printf("        N.B. Armstrong digit is the addition of cube of that digit\n");
   con.printf("                     E.g.  153= (1x1x1)+(5x5x5)+(3x3x3)\n\n");
   con.printf("        Enter a digit\n");
-  Integer no = read_number(con);
+  Integer no = read_int_or_zero(con);
   if (no == cube_digit_sum(no))
     con.printf("       No is Armstrong!\n");
   else
@@ -83,7 +74,7 @@ void prime(Pc& pc) {
   auto& con = pc.con;
   con.clrscr();
   con.printf("                      Enter a number to check for prime or not\n");
-  Integer no = read_number(con);
+  Integer no = read_int_or_zero(con);
   if (is_prime(no))
     con.printf("                         No is prime\n");
   else

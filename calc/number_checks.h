@@ -3,7 +3,7 @@
 // Armstrong check, the Fibonacci series and the prime check, on 16-bit Integers.
 
 #include "console/numbers.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "console/stop.h"
-
 namespace mathsol {
 
-void Console::printf(std::string_view fmt, std::initializer_list<FormatArg> args) {
+void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
   text_.clear();
   format_to(text_, fmt, args);
   out_.write(text_);
@@ -24,8 +22,13 @@ int Console::getch() {
   return key & 0xFF;
 }
 
-void Console::exit(int status) { throw Stop(StopKind::kExit, status); }
+void Console::exit(int status) { stop_with(Stop(StopKind::kExit, status)); }
 
-void Console::abort() { throw Stop(StopKind::kAbort); }
+void Console::abort() { stop_with(Stop(StopKind::kAbort)); }
+
+void Console::stop_with(const Stop& stop) {
+  if (stop_listener_) stop_listener_->stopping(stop);
+  throw stop;
+}
 
 }  // namespace mathsol

@@ -13,6 +13,7 @@
 #include "console/format.h"
 #include "console/formatted_input.h"
 #include "console/numbers.h"
+#include "console/stop.h"
 
 namespace mathsol {
 
@@ -26,7 +27,15 @@ class Console {
   Console(InputDevice& in, OutputDevice& out) : in_(in), out_(out), input_(in) {}
 
   /// printf: formats and shows the text at once.
-  void printf(std::string_view fmt, std::initializer_list<FormatArg> args = {});
+  void printf(std::string_view fmt, std::initializer_list<FormatArg> args = {}) {
+    // Most texts have no conversion: they go to the output as they stand, without
+    // a copy of their own. Inline, so that the compiler looks for the "%" in a
+    // literal text itself.
+    if (fmt.find('%') == std::string_view::npos)
+      out_.write(fmt);
+    else
+      print_formatted(fmt, args);
+  }
   /// clrscr: blanks the text screen and homes the cursor.
   void clrscr() { out_.clear_screen(); }
   /// Writes text to the standard error stream (a runtime message that goes on).
@@ -62,8 +71,11 @@ class Console {
   /// abort(): ends the program abnormally, status 3.
   [[noreturn]] void abort();
 
+  /// listener hears of every exit and abort before its stop is thrown (null: none).
+  void set_stop_listener(StopListener* listener) { stop_listener_ = listener; }
+
+  /// The formatted input, with its pending line buffer.
   FormattedInput& input() { return input_; }
-  OutputDevice& output() { return out_; }
 
   /// Ends a run that makes more than limit reads (keys and formatted reads) with
   /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.
@@ -71,6 +83,10 @@ class Console {
   std::uint64_t reads() const { return reads_; }
 
  private:
+  /// Tells the listener of stop, then throws it.
+  [[noreturn]] void stop_with(const Stop& stop);
+  /// printf of a text with conversions: formatted into text_, then shown.
+  void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
   void counted() {
     if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
   }
@@ -82,6 +98,7 @@ class Console {
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
   std::uint64_t read_limit_ = 0;
+  StopListener* stop_listener_ = nullptr;
 };
 
 }  // namespace mathsol

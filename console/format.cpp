@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace mathsol {
@@ -21,7 +22,24 @@ struct Spec {
 };
 
 bool is_conversion(char c) {
-  return std::string_view("diuxXcsfeEgG%").find(c) != std::string_view::npos;
+  switch (c) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'c':
+    case 's':
+    case 'f':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case '%':
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Reads the conversion that starts after a "%" at fmt[pos]; returns the position
@@ -60,6 +78,10 @@ size_t parse_spec(std::string_view fmt, size_t pos, Spec& spec) {
 void pad_number(std::string& out, const Spec& spec, char sign, std::string_view digits) {
   size_t len = digits.size() + (sign ? 1 : 0);
   size_t fill = spec.width > static_cast<int>(len) ? spec.width - len : 0;
+  if (fill == 0 && !sign) {
+    out += digits;
+    return;
+  }
   bool zero_pad = spec.zero && !spec.left;
   if (!spec.left && !zero_pad) out.append(fill, ' ');
   if (sign) out += sign;
@@ -96,14 +118,18 @@ void put_whole(std::string& out, Spec spec, long long v) {
     if (spec.conv != 'u') base = 16;
   }
   char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, mag, base);
-  std::string digits(buf, res.ptr);
-  if (spec.conv == 'X') std::transform(digits.begin(), digits.end(), digits.begin(), ::toupper);
+  char* end = std::to_chars(buf, buf + sizeof buf, mag, base).ptr;
+  if (spec.conv == 'X') std::transform(buf, end, buf, ::toupper);
+  std::string_view digits(buf, end - buf);
+  std::string zeros;  // digits after the zeros that a precision asks for
   if (spec.precision >= 0) {
     spec.zero = false;
-    if (spec.precision == 0 && mag == 0) digits.clear();
-    if (static_cast<int>(digits.size()) < spec.precision)
-      digits.insert(0, spec.precision - digits.size(), '0');
+    if (spec.precision == 0 && mag == 0) digits = {};
+    if (static_cast<int>(digits.size()) < spec.precision) {
+      zeros.assign(spec.precision - digits.size(), '0');
+      zeros += digits;
+      digits = zeros;
+    }
   }
   pad_number(out, spec, sign_of(negative, spec), digits);
 }
@@ -117,15 +143,17 @@ void put_real(std::string& out, Spec spec, double v) {
     return;
   }
   int precision = spec.precision < 0 ? 6 : spec.precision;
-  std::chars_format style = std::chars_format::fixed;
-  if (spec.conv == 'e' || spec.conv == 'E') style = std::chars_format::scientific;
-  if (spec.conv == 'g' || spec.conv == 'G') style = std::chars_format::general;
-  // to_chars prints the exact binary value correctly rounded, as C's printf does.
+  const char* style = "%.*f";
+  if (spec.conv == 'e' || spec.conv == 'E') style = "%.*e";
+  if (spec.conv == 'g' || spec.conv == 'G') style = "%.*g";
+  // The C library prints the exact binary value correctly rounded, in glibc and
+  // in emscripten's C library alike. Only digits, a point and an exponent come
+  // out: the magnitude is positive and finite, and the flags are applied here.
   static thread_local std::string buf;
-  buf.resize(400 + precision);
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, style, precision);
-  std::string_view digits(buf.data(), res.ptr - buf.data());
-  pad_number(out, spec, sign_of(negative, spec), digits);
+  int length = std::snprintf(nullptr, 0, style, precision, mag);
+  buf.resize(static_cast<size_t>(length) + 1);
+  std::snprintf(buf.data(), buf.size(), style, precision, mag);
+  pad_number(out, spec, sign_of(negative, spec), std::string_view(buf.data(), length));
 }
 
 void put_char(std::string& out, const Spec& spec, long long v) {

@@ -1,9 +1,9 @@
 #include "console/formatted_input.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace mathsol {
 
@@ -15,12 +15,14 @@ constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
 constexpr size_t kMaxMantissa = 800;
 constexpr long kMaxExponent = 100000;
 
-bool is_space(int c) { return c >= 0 && std::isspace(static_cast<unsigned char>(c)); }
+// White space as isspace has it in the C locale and in the UTF-8 ones the terminal
+// face sets: no byte above 127 is white space in any of them.
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int FormattedInput::peek() {
+int FormattedInput::take_line() {
   while (pos_ >= pending_.size()) {
     if (ended_) return -1;
     pending_.clear();
@@ -115,8 +117,12 @@ bool FormattedInput::read_real(Real& out) {
   size_t fraction = 0;
   if (peek() == '.') {
     advance();
-    text += '.';
+    // The point goes into the exponent: strtod then reads the same text in every
+    // locale (a face may have set one whose decimal point is a comma).
+    size_t before = mantissa;
     fraction = take_digits(keep);
+    size_t kept = std::min(mantissa, kMaxMantissa) - std::min(before, kMaxMantissa);
+    extra_exponent -= static_cast<long>(kept);
   }
   if (whole + fraction == 0) {
     reset(start);
@@ -139,14 +145,9 @@ bool FormattedInput::read_real(Real& out) {
   }
   text += 'e';
   text += std::to_string(exponent + extra_exponent);
-  double value = 0;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (res.ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone on overflow and underflow: tell them apart.
-    value = (exponent + extra_exponent) > 0 ? HUGE_VAL : 0.0;
-    if (text[0] == '-') value = -value;
-  }
-  out = store_real(value);
+  // Correctly rounded; beyond the largest double it is HUGE_VAL, below the
+  // smallest a zero of the number's sign.
+  out = store_real(std::strtod(text.c_str(), nullptr));
   return true;
 }
 

@@ -52,7 +52,11 @@ class FormattedInput {
 
  private:
   /// The next pending character (taking a new line when nothing is pending), or -1.
-  int peek();
+  int peek() {
+    return pos_ < pending_.size() ? static_cast<unsigned char>(pending_[pos_]) : take_line();
+  }
+  /// peek when nothing is pending: takes lines until one has a character, or -1.
+  int take_line();
   void advance() { ++pos_; }
   /// Takes and drops the device's pieces up to and including the next "\n".
   void skip_rest_of_line();

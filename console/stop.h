@@ -36,6 +36,15 @@ class Stop : public std::exception {
   int status_;  // used by kExit only
 };
 
+/// Told of an exit or abort where it happens, before its stop is thrown. A face
+/// with nothing to undo may end the process right there, which spares the run the
+/// unwinding (the stream face does); when stopping returns, the stop is thrown.
+class StopListener {
+ public:
+  virtual ~StopListener() = default;
+  virtual void stopping(const Stop& stop) = 0;
+};
+
 /// Writes the stop's texts to the output (standard output first, then standard
 /// error), flushes it and returns the exit status.
 int report_stop(const Stop& stop, OutputDevice& out);

@@ -8,9 +8,9 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_->flush();
-  // Left uninitialised: only the bytes read are looked at, and a short run
-  // touches (and pays for) only the pages its bytes land in.
-  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBlock);
+  // Left uninitialised (new char[] without "()"): only the bytes read are looked
+  // at, and a short run touches (and pays for) only the pages its bytes land in.
+  if (!buf_) buf_.reset(new char[kBlock]);
   size_t n = source_.read(buf_.get(), kBlock);
   size_ = n;
   pos_ = 0;

@@ -10,16 +10,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/memory_streams.h"
 #include "console/stop.h"
-#include "console/stream_input.h"
-#include "console/stream_output.h"
+#include "console/stream_console.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 #include "shell/shell.h"
 
 namespace {
@@ -29,34 +28,6 @@ namespace {
 /// followed by a getch, which ends the run), far below this for the inputs
 /// libFuzzer makes.
 constexpr std::uint64_t kReadBudget = 100'000;
-
-/// The fuzz input, handed out as the bytes of standard input.
-class BytesSource : public mathsol::ByteSource {
- public:
-  BytesSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::size_t read(char* buf, std::size_t n) override {
-    std::size_t count = n < size_ - pos_ ? n : size_ - pos_;
-    if (count > 0) std::memcpy(buf, data_ + pos_, count);
-    pos_ += count;
-    return count;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
-/// Output that is thrown away.
-struct Discard : mathsol::ByteSink {
-  void write(std::string_view) override {}
-};
-
-/// The error stream, kept to be checked.
-struct Collect : mathsol::ByteSink {
-  void write(std::string_view bytes) override { text += bytes; }
-  std::string text;
-};
 
 /// The error text without the lines that pow's domain errors write.
 std::string without_pow_errors(std::string text) {
@@ -75,12 +46,11 @@ std::string without_pow_errors(std::string text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mathsol;
-  BytesSource source(data, size);
-  Discard out;
-  Collect err;
-  StreamInput input(source, &out);
-  StreamOutput output(out, err);
-  Console con(input, output);
+  StringSource source(std::string(reinterpret_cast<const char*>(data), size));
+  DiscardSink out;
+  StringSink err;
+  StreamConsole stream(source, out, err);
+  Console& con = stream.console();
   con.set_read_limit(kReadBudget);
   // One graphics layer for all runs, so that its files are read once: every run
   // begins with initgraph, which sets all the rest afresh.
@@ -88,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Pc pc{con, gfx};
   try {
     Stop stop = run_program(pc);
-    int status = report_stop(stop, output);
+    int status = stream.report(stop);
     std::string rest = without_pow_errors(err.text);
     bool ordinary = stop.kind() == StopKind::kExit && status == 1 && rest.empty();
     bool abnormal = status == 3 && !rest.empty() && rest == stop.stderr_text();

@@ -5,16 +5,12 @@
 
 #include "console/stop.h"
 #include "graphics/bitmap_text.h"
-#include "graphics/file_bytes.h"
 #include "graphics/stroke_text.h"
 
 namespace mathsol::graphics {
 
 namespace {
 
-// Far more than any well-formed file holds; a larger file is refused unread.
-constexpr std::size_t kDriverReadLimit = 64 * 1024;
-constexpr std::size_t kFontReadLimit = 256 * 1024;
 constexpr int kMaxSize = 10;
 
 int clamp_to_int(long long v) {
@@ -23,7 +19,7 @@ int clamp_to_int(long long v) {
 
 /// Where a box of length extent starts against its point: 0 the point starts
 /// it, 1 the point is its centre, 2 the point ends it.
-long long place(int point, long long extent, int justify) {
+long long start_of(int point, long long extent, int justify) {
   if (justify == 1) return point - extent / 2;
   if (justify == 2) return point - extent;
   return point;
@@ -31,88 +27,46 @@ long long place(int point, long long extent, int justify) {
 
 }  // namespace
 
-Graphics::Graphics(std::filesystem::path drive_c) : fs_(std::move(drive_c)) {}
+Graphics::Graphics(std::filesystem::path drive_c) : files_(std::move(drive_c)) {}
 Graphics::~Graphics() = default;
 
-std::optional<std::filesystem::path> Graphics::locate(std::string_view directory,
-                                                      std::string_view file) const {
-  if (!directory.empty()) {
-    std::string path(directory);
-    path += '\\';
-    path += file;
-    if (auto found = fs_.find(path)) return found;
-  }
-  return fs_.find(file);
-}
-
-const Graphics::DriverSlot& Graphics::driver_for(std::string_view directory) {
-  auto it = drivers_.find(directory);
-  if (it != drivers_.end()) return it->second;
-  DriverSlot& slot = drivers_[std::string(directory)];
-  std::optional<std::filesystem::path> path = locate(directory, kDriverFile);
-  std::vector<unsigned char> bytes;
-  Driver driver;
-  if (!path) {
-    slot.error = std::string(kDriverFile) + ": not found";
-  } else if (!read_file_bytes(*path, kDriverReadLimit, bytes, &slot.error)) {
-    slot.error = std::string(kDriverFile) + ": " + slot.error;
-  } else if (!parse_driver(bytes, driver, &slot.error)) {
-    slot.failure = kDriverInvalid;
-    slot.error = std::string(kDriverFile) + ": " + slot.error;
-  } else {
-    slot.driver = driver;
-  }
-  return slot;
-}
-
-const StrokeFont* Graphics::gothic_font() {
-  auto it = fonts_.find(directory_);
-  if (it == fonts_.end()) {
-    FontSlot& slot = fonts_[directory_];
-    std::optional<std::filesystem::path> path = locate(directory_, kGothicFontFile);
-    std::vector<unsigned char> bytes;
-    StrokeFont font;
-    if (!path) {
-      slot.error = "not found";
-    } else if (read_file_bytes(*path, kFontReadLimit, bytes, &slot.error) &&
-               parse_stroke_font(bytes, font, &slot.error)) {
-      slot.font = std::move(font);
-    }
-    if (!slot.font) slot.error = std::string(kGothicFontFile) + ": " + slot.error;
-    it = fonts_.find(directory_);
-  }
-  if (!it->second.font) {
-    last_error_ = it->second.error;
+const StrokeFont* Graphics::gothic_font() const {
+  const DataFiles::FontOutcome& outcome = files_.gothic_font(directory_);
+  if (!outcome.font) {
+    last_error_ = outcome.error;
     return nullptr;
   }
-  gothic_ = &*it->second.font;
+  gothic_ = &*outcome.font;
   return gothic_;
 }
 
 void Graphics::reset_settings() {
   texts_.clear();
   origins_.clear();
+  unplaced_.clear();
   rendered_ = 0;
   stale_ = true;
   gothic_ = nullptr;
   colour_ = 15;
   font_ = 0;
   size_ = 1;
-  stroke_ = nullptr;
   justify_h_ = 0;
   justify_v_ = 2;
 }
 
 void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view directory) {
-  const DriverSlot& slot = driver_for(directory);
-  if (!slot.driver) {
-    driver = slot.failure;
+  const DataFiles::DriverOutcome& outcome = files_.driver(directory);
+  if (!outcome.driver) {
+    // The texts drawn so far stay: placed now, so that a font error of theirs
+    // comes before this one, as the order of the calls has it.
+    place_gothic_texts();
+    driver = outcome.malformed ? kDriverInvalid : kDriverNotFound;
     mode = 0;
-    last_error_ = slot.error;
+    last_error_ = outcome.error;
     leave_graphics();
     return;
   }
-  driver_ = &*slot.driver;
+  driver_ = &*outcome.driver;
   directory_ = directory;
   last_error_.clear();
   reset_settings();
@@ -134,27 +88,54 @@ void Graphics::setcolor(int colour) {
 
 void Graphics::outtextxy(int x, int y, std::string_view text) {
   require_graphics();
-  DrawnText t{std::string(text), x, y, colour_, font_, size_};
+  texts_.push_back(DrawnText{std::string(text), x, y, colour_, font_, size_});
+  origins_.emplace_back(x, y);
+  if (font_ == kGothicFont)
+    unplaced_.push_back({texts_.size() - 1, justify_h_, justify_v_});
+  else
+    place(texts_.size() - 1, nullptr, justify_h_, justify_v_);
+}
+
+void Graphics::place(std::size_t index, const StrokeFont* font, int justify_h,
+                     int justify_v) const {
+  DrawnText& t = texts_[index];
   TextExtent extent;
-  if (stroke_) {
-    extent = stroke_text_extent(*stroke_, text, stroke_scale(size_));
+  if (font) {
+    extent = stroke_text_extent(*font, t.text, stroke_scale(t.size));
   } else {
+    if (t.font != 0) t.size = 1;  // a stroked font that did not load
     t.font = 0;
-    if (font_ != 0) t.size = 1;  // a stroked font that did not load
-    extent = bitmap_text_extent(text, t.size);
+    extent = bitmap_text_extent(t.text, t.size);
   }
-  // justify_v_ counts from the bottom (0) to the top (2); place counts the other way.
-  long long left = place(x, extent.width, justify_h_);
-  long long top = place(y, extent.height, 2 - justify_v_);
+  // justify_v counts from the bottom (0) to the top (2); start_of counts the other way.
+  long long left = start_of(t.x, extent.width, justify_h);
+  long long top = start_of(t.y, extent.height, 2 - justify_v);
   t.left = clamp_to_int(left);
   t.top = clamp_to_int(top);
   t.width = clamp_to_int(extent.width);
   t.height = clamp_to_int(extent.height);
-  texts_.push_back(std::move(t));
-  origins_.emplace_back(left, top);
+  origins_[index] = {left, top};
+}
+
+void Graphics::place_gothic_texts() const {
+  if (unplaced_.empty()) return;
+  const StrokeFont* font = gothic_font();
+  for (const Unplaced& u : unplaced_) place(u.index, font, u.justify_h, u.justify_v);
+  unplaced_.clear();
+}
+
+const std::vector<DrawnText>& Graphics::texts() const {
+  place_gothic_texts();
+  return texts_;
+}
+
+const std::string& Graphics::last_error() const {
+  place_gothic_texts();
+  return last_error_;
 }
 
 const Framebuffer& Graphics::frame() const {
+  place_gothic_texts();
   if (!frame_) {
     frame_ = std::make_unique<Framebuffer>();
     stale_ = false;
@@ -191,7 +172,6 @@ void Graphics::settextstyle(int font, int, int size) {
   require_graphics();
   font_ = font;
   size_ = std::clamp(size, 1, kMaxSize);
-  stroke_ = font == kGothicFont ? gothic_font() : nullptr;
 }
 
 int Graphics::getmaxx() {
@@ -207,7 +187,6 @@ int Graphics::getmaxy() {
 void Graphics::leave_graphics() {
   if (!active_) return;
   active_ = false;
-  stroke_ = nullptr;
   if (observer_) observer_->graphics_left();
 }
 

@@ -12,21 +12,23 @@
 // graphics operation that follows, whichever it is, is the graphics stop.
 //
 // The gothic stroked font (font 4, gothic.stf) is looked for in the same two
-// places when settextstyle selects it. When it cannot be loaded, and for every
-// other font number but 0, texts are drawn in the 8x8 font at size 1 instead,
-// with the same justification.
+// places when a text in it is first looked at (its box or its pixels). When it
+// cannot be loaded, and for every other font number but 0, texts are drawn in
+// the 8x8 font at size 1 instead, with the same justification.
 //
 // Each file is looked for and loaded once in the life of a Graphics object (for
-// each directory given to initgraph); what was found then, or not found, holds
-// from there on. A run that goes round the menus often reads no file again.
+// each directory given to initgraph; see DataFiles); what was found then, or not
+// found, holds from there on. A run that goes round the menus often reads no file
+// again.
 //
-// A text is placed (its box worked out) when it is drawn, and put into the pixels
-// of the framebuffer when frame() is next asked for: a run that never shows the
-// frame, as through pipes, spends nothing on pixels, not even their memory.
+// A text in the 8x8 font is placed (its box worked out) when it is drawn, a text
+// in the gothic font when the texts or the frame are next looked at; the texts
+// go into the pixels of the framebuffer when frame() is next asked for. A run
+// that never shows the frame, as through pipes, spends nothing on the gothic
+// font or on pixels, not even their memory.
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@
 #include <vector>
 
 #include "console/numbers.h"
-#include "graphics/dos_file_system.h"
+#include "graphics/data_files.h"
 #include "graphics/driver_file.h"
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
@@ -73,8 +75,8 @@ class Graphics {
   static constexpr Integer kDriverNotFound = -3;
   static constexpr Integer kDriverInvalid = -4;
   /// The data files' DOS names.
-  static constexpr std::string_view kDriverFile = "vga16.drv";
-  static constexpr std::string_view kGothicFontFile = "gothic.stf";
+  static constexpr std::string_view kDriverFile = DataFiles::kDriverFile;
+  static constexpr std::string_view kGothicFontFile = DataFiles::kGothicFontFile;
   /// The font number of the gothic stroked font.
   static constexpr int kGothicFont = 4;
 
@@ -118,58 +120,57 @@ class Graphics {
   /// The screen, with everything drawn since the last initgraph.
   const Framebuffer& frame() const;
   /// The texts drawn since the last initgraph, in order.
-  const std::vector<DrawnText>& texts() const { return texts_; }
+  const std::vector<DrawnText>& texts() const;
   /// The 8x8 glyphs of the driver in use; null while no driver is loaded.
   const GlyphSet8x8* glyphs() const { return driver_ ? &driver_->glyphs : nullptr; }
   /// The colours of the display: the driver's palette once one was loaded.
   const Palette& palette() const { return driver_ ? driver_->palette : kPalette; }
   /// Why the last driver or font file could not be loaded (empty when all loaded).
-  const std::string& last_error() const { return last_error_; }
+  const std::string& last_error() const;
   void set_observer(GraphicsObserver* observer) { observer_ = observer; }
 
  private:
-  /// A driver file's outcome for one directory.
-  struct DriverSlot {
-    std::optional<Driver> driver;
-    Integer failure = kDriverNotFound;  ///< when there is no driver
-    std::string error;
-  };
-  struct FontSlot {
-    std::optional<StrokeFont> font;
-    std::string error;
+  /// A text in the gothic font that is not placed yet, with the justification
+  /// it was drawn with.
+  struct Unplaced {
+    std::size_t index;  ///< in texts_
+    int justify_h, justify_v;
   };
 
   /// The graphics stop when graphics mode was not entered.
   void require_graphics() const;
-  /// The host path of a data file: in directory, else in the current directory.
-  std::optional<std::filesystem::path> locate(std::string_view directory,
-                                              std::string_view file) const;
-  const DriverSlot& driver_for(std::string_view directory);
-  const StrokeFont* gothic_font();
+  /// The gothic font for the directory of the last initgraph; null when it
+  /// cannot be loaded (last_error_ then says why).
+  const StrokeFont* gothic_font() const;
+  /// Works out the box of texts_[index]: in font when given, else in the 8x8 font
+  /// (at size 1 when the text asked for another font).
+  void place(std::size_t index, const StrokeFont* font, int justify_h, int justify_v) const;
+  /// Places the texts in the gothic font that are not placed yet.
+  void place_gothic_texts() const;
   void reset_settings();
   void leave_graphics();
   /// Draws the texts not yet in the framebuffer.
   void render(Framebuffer& fb, std::size_t from) const;
 
-  DosFileSystem fs_;
-  std::map<std::string, DriverSlot, std::less<>> drivers_;  // by directory
-  std::map<std::string, FontSlot, std::less<>> fonts_;      // by directory
-  const Driver* driver_ = nullptr;                          // the one in use
-  const StrokeFont* gothic_ = nullptr;                      // loaded for directory_
-  std::string directory_;                                   // of the last initgraph
-  std::string last_error_;
+  // What is worked out only when it is looked at (the gothic texts' boxes, the
+  // font they need, the pixels) is mutable: looking changes nothing that shows.
+  mutable DataFiles files_;
+  const Driver* driver_ = nullptr;              // the one in use
+  mutable const StrokeFont* gothic_ = nullptr;  // loaded for directory_
+  std::string directory_;                       // of the last initgraph
+  mutable std::string last_error_;
 
-  std::vector<DrawnText> texts_;
-  std::vector<std::pair<long long, long long>> origins_;  // of texts_, before clamping
-  mutable std::unique_ptr<Framebuffer> frame_;            // made when first asked for
-  mutable std::size_t rendered_ = 0;                      // texts_ already in frame_
-  mutable bool stale_ = false;                            // frame_ shows an earlier screen
+  mutable std::vector<DrawnText> texts_;
+  mutable std::vector<std::pair<long long, long long>> origins_;  // of texts_, before clamping
+  mutable std::vector<Unplaced> unplaced_;
+  mutable std::unique_ptr<Framebuffer> frame_;  // made when first asked for
+  mutable std::size_t rendered_ = 0;            // texts_ already in frame_
+  mutable bool stale_ = false;                  // frame_ shows an earlier screen
   GraphicsObserver* observer_ = nullptr;
   bool active_ = false;
   int colour_ = 15;
   int font_ = 0;
   int size_ = 1;
-  const StrokeFont* stroke_ = nullptr;  // the stroked font of font_, if it loaded
   int justify_h_ = 0, justify_v_ = 2;
 };
 

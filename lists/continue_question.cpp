@@ -1,6 +1,6 @@
 #include "lists/continue_question.h"
 
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 
 namespace mathsol {
 

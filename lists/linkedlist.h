@@ -1,7 +1,7 @@
 #pragma once
 // The linked-list menu.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -16,14 +16,11 @@ HeldNode<nod> crea(Pc& pc, NodeHeap& heap) {
   return fresh;
 }
 
-bool Ejoin(Pc& pc, NodeHeap& heap, nod* P) {
-  // The element is asked for and read before the walk.
+nod* Ejoin(Pc& pc, NodeHeap& heap, nod* last) {
   auto fresh = crea(pc, heap);
-  if (!fresh) return false;
-  nod* last = P;
-  while (last->Next != nullptr) last = last->Next;
+  if (!fresh) return nullptr;
   last->Next = fresh.release();
-  return true;
+  return last->Next;
 }
 
 void disp(Pc& pc, const nod* P) {
@@ -33,15 +30,14 @@ void disp(Pc& pc, const nod* P) {
 
 void queue(Pc& pc, NodeHeap& heap) {
   // No clear screen and no title: the first prompt follows the menu and its choice.
+  // The tail is kept, so that each append takes the same time however long the queue is.
   Chain<nod, &nod::Next> st(heap);
+  nod* tail = nullptr;
   do {
-    if (st.head() == nullptr) {
-      nod* first = crea(pc, heap).release();
-      if (first == nullptr) break;  // out of memory: the input ends, what is stored is listed
-      st.set_head(first);
-    } else if (!Ejoin(pc, heap, st.head())) {
-      break;
-    }
+    nod* added = tail == nullptr ? crea(pc, heap).release() : Ejoin(pc, heap, tail);
+    if (added == nullptr) break;  // out of memory: the input ends, what is stored is listed
+    if (tail == nullptr) st.set_head(added);
+    tail = added;
   } while (ask_to_continue(pc.con, "Do u continune?\n"));
   pc.con.clrscr();
   disp(pc, st.head());

@@ -4,7 +4,7 @@
 
 #include "console/numbers.h"
 #include "lists/node_heap.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 
@@ -25,10 +25,10 @@ void queue(Pc& pc, NodeHeap& heap);
 /// A new node with the integer read for it and Next null; null, with nothing
 /// printed or read, when no node can be allocated.
 HeldNode<nod> crea(Pc& pc, NodeHeap& heap);
-/// A new node from crea linked after the last node of the chain that starts at
-/// P, which is not null (walked from P: the chain keeps no link to its tail).
-/// False, the chain as it was, when no node can be allocated.
-bool Ejoin(Pc& pc, NodeHeap& heap, nod* P);
+/// A new node from crea linked after last, the chain's last node (not null);
+/// returns the new node, the chain's new last one. Null, the chain as it was,
+/// when no node can be allocated.
+nod* Ejoin(Pc& pc, NodeHeap& heap, nod* last);
 /// Lists the chain from P along Next: " %d->" for every node.
 void disp(Pc& pc, const nod* P);
 

@@ -4,7 +4,7 @@
 
 #include "console/numbers.h"
 #include "lists/node_heap.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

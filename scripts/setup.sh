@@ -1,32 +1,153 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that mathsol needs and that are missing, then
-# configures and builds it in build/. Usage: scripts/setup.sh [build|test]
-#   build: what building and running the program needs
-#   test:  that and what the test suite needs
+# configures and builds it. Each step it takes says so on one line of standard
+# error; a step with nothing to do says nothing.
+#
+# Usage: scripts/setup.sh [build|test|package]
+#   build    (the default) what building and running the program needs; builds
+#            the program in build/ (scripts/run.sh)
+#   test     that and what the test suite needs; builds everything in build/,
+#            with the tests (scripts/test.sh)
+#   package  that and what making the Debian package needs; builds
+#            build-package/ (Release, prefix /usr) for scripts/package.sh
+#
+# build/ is shared by run.sh and test.sh, and neither undoes the other: build
+# configures a new build/ without the tests but leaves a configured one as it
+# is and builds only the program there, while test turns the tests on.
+#
+# When another apt (an upgrade just after boot) holds apt's locks, it is waited
+# for, up to APT_LOCK_SECONDS (600) seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-kind=${1:-build}
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libpng-dev libsixel-dev
-  libfreetype-dev fonts-pc hershey-fonts-data)
-test_packages=(libgtest-dev libvterm-dev clang libclang-rt-14-dev libbenchmark-dev strace)
+usage="Usage: scripts/setup.sh [build|test|package]"
+case $# in
+  0) kind=build ;;
+  1) kind=$1 ;;
+  *) kind=many ;;
+esac
+case $kind in
+  build | test | package) ;;
+  -h | --help)
+    echo "$usage"
+    exit 0
+    ;;
+  *)
+    echo "scripts/setup.sh: unknown argument(s): $*" >&2
+    echo "$usage" >&2
+    exit 2
+    ;;
+esac
+
+build_packages=(
+  g++
+  cmake
+  ninja-build
+  pkg-config
+  libncurses-dev
+  libpng-dev
+  libsixel-dev
+  libfreetype-dev
+  fonts-pc
+  hershey-fonts-data
+)
+test_packages=(
+  libgtest-dev
+  libvterm-dev
+  clang
+  libclang-rt-14-dev
+  libbenchmark-dev
+  strace
+  dpkg-dev
+  lintian
+  clang-format
+)
+package_packages=(
+  dpkg-dev
+)
 
 packages=("${build_packages[@]}")
 [ "$kind" = test ] && packages+=("${test_packages[@]}")
+[ "$kind" = package ] && packages+=("${package_packages[@]}")
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+lock_seconds=${APT_LOCK_SECONDS:-600}
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
-tests=OFF
-[ "$kind" = test ] && tests=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATHSOL_TESTS=$tests >/dev/null
-ninja -C build
+apt_get() {
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout="$lock_seconds" "$@"
+}
+
+# apt-get update takes the package lists' lock, which DPkg::Lock::Timeout does
+# not wait for: while another apt holds it, try again.
+update_package_lists() {
+  local deadline=$((SECONDS + lock_seconds)) said=false
+  until apt_get update -qq >"$log" 2>&1; do
+    if ! grep -q 'Could not get lock' "$log" || ((SECONDS >= deadline)); then
+      cat "$log" >&2
+      return 1
+    fi
+    $said || echo "setup: waiting for another apt to release the package lists" >&2
+    said=true
+    sleep 5
+  done
+}
+
+install_missing() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "setup: installing ${missing[*]} (apt-get; this may take minutes)" >&2
+  log=$(mktemp)
+  update_package_lists
+  if ! apt_get install -y -qq --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
+# configure DIR WHAT CMAKE-ARGS...: configures DIR with Ninja (CMake's own
+# messages dropped, its warnings and errors shown).
+configure() {
+  local dir=$1 what=$2
+  shift 2
+  echo "setup: configuring $dir ($what)" >&2
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+tests_on() { grep -qx 'MATHSOL_TESTS:BOOL=ON' build/CMakeCache.txt 2>/dev/null; }
+
+install_missing
+case $kind in
+  build)
+    [ -f build/CMakeCache.txt ] ||
+      configure build "RelWithDebInfo" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMATHSOL_TESTS=OFF
+    scripts/build.sh build mathsol
+    ;;
+  test)
+    if [ ! -f build/CMakeCache.txt ]; then
+      configure build "RelWithDebInfo, with the tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMATHSOL_TESTS=ON
+    elif ! tests_on; then
+      configure build "the tests turned on" -DMATHSOL_TESTS=ON
+    fi
+    scripts/build.sh build
+    ;;
+  package)
+    # Debian's build flags (hardening), and the shared libraries: a Debian
+    # package embeds no copies of them (see cmake/packaging.cmake).
+    configure build-package "Release, prefix /usr, for the Debian package" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      -DMATHSOL_TESTS=OFF -DMATHSOL_STATIC=OFF -DMATHSOL_STATIC_TERMINAL_LIBS=OFF \
+      -DMATHSOL_DEBIAN_LAYOUT=ON
+    scripts/build.sh build-package
+    ;;
+esac

@@ -3,14 +3,15 @@
 # in a build with the address, undefined-behaviour and leak sanitizers (clang;
 # CMake preset asan, in build-asan/, which also holds the fuzz targets), and
 # then a short run of every fuzz target. MATHSOL_FUZZ_SECONDS sets that run's
-# length (10 seconds).
+# length (10 seconds). Last, the Debian package is made, unpacked and run
+# (scripts/test_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 ctest --test-dir build -j"$(nproc)" --output-on-failure
 
 cmake --preset asan >/dev/null
-ninja -C build-asan
+scripts/build.sh build-asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # (Not detect_stack_use_after_return: its frames live off the stack, and the
 # memory test measures how deep the real stack grows.)
@@ -25,3 +26,4 @@ if build-asan/bin/mathsol </dev/null 2>&1 >/dev/null | grep -q 'LeakSanitizer ha
 fi
 ctest --test-dir build-asan -j"$(nproc)" --output-on-failure
 fuzz/run.sh "${MATHSOL_FUZZ_SECONDS:-10}" build-asan
+scripts/test_package.sh

@@ -1,19 +1,14 @@
 #pragma once
-// Start-up, the title screens and the main menu.
+// Start-up and the main menu: the top of the program, above the sub-menus.
 
 #include "console/stop.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
-
-/// The directory of the graphics driver and font files.
-inline constexpr const char* kBgiDirectory = "c:\\tc\\bgi";
 
 /// The program: the first title screen, the second (name), the start question, the
 /// main menu and its dispatch. Never returns: it ends in a Stop or a restart.
 [[noreturn]] void main(Pc& pc);
-/// The second title screen: shown until a key comes, then back to text mode.
-void name(Pc& pc);
 /// Prints the main menu and returns the character read as the choice; "1" ends the
 /// program through exit(1).
 char caselist(Pc& pc);

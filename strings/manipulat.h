@@ -1,7 +1,7 @@
 #pragma once
 // The string menu.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

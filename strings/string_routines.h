@@ -4,7 +4,7 @@
 // pending for whatever reads next. Bytes 128 to 255 are Characters like any
 // other, one byte each.
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol {
 

@@ -10,17 +10,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "shell/shell.h"
 
 namespace mathsol::testing {
-
-size_t StringSource::read(char* buf, size_t n) {
-  size_t count = std::min({n, chunk_, data_.size() - pos_});
-  std::memcpy(buf, data_.data() + pos_, count);
-  pos_ += count;
-  return count;
-}
 
 int Keyboard::read_key() {
   if (keys.empty()) return kNoKey;
@@ -33,24 +26,22 @@ std::filesystem::path test_drive_c() { return MATHSOL_TEST_DRIVE_C; }
 
 Machine::Machine(std::string keys, std::filesystem::path drive_c)
     : source_(std::move(keys)),
-      input_(source_, &out_),
-      output_(out_, err_),
-      con_(input_, output_),
+      stream_(source_, out_, err_),
       gfx_(std::move(drive_c)),
-      pc_{con_, gfx_} {}
+      pc_{stream_.console(), gfx_} {}
 
 std::optional<Stop> Machine::run(const std::function<void(Pc&)>& routine) {
   try {
     routine(pc_);
   } catch (const Stop& stop) {
-    report_stop(stop, output_);
+    stream_.report(stop);
     return stop;
   }
   return std::nullopt;
 }
 
 RunResult Machine::run_program() {
-  int status = report_stop(mathsol::run_program(pc_), output_);
+  int status = stream_.report(mathsol::run_program(pc_));
   return {out_.text, err_.text, status};
 }
 
@@ -69,7 +60,7 @@ std::string read_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-RunResult run_binary(std::string_view keys) {
+RunResult run_binary(std::string_view keys, const std::vector<std::string>& args) {
   auto dir = std::filesystem::temp_directory_path() /
              ("mathsol-run-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(dir);
@@ -81,10 +72,12 @@ RunResult run_binary(std::string_view keys) {
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const char* binary = MATHSOL_BINARY;
-  char* argv[] = {const_cast<char*>(binary), nullptr};
+  std::vector<char*> argv{const_cast<char*>(binary)};
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = -1;
   RunResult result;
-  if (posix_spawn(&pid, binary, &actions, nullptr, argv, environ) == 0) {
+  if (posix_spawn(&pid, binary, &actions, nullptr, argv.data(), environ) == 0) {
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -8,15 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/devices.h"
+#include "console/memory_streams.h"
 #include "console/stop.h"
-#include "console/stream_input.h"
-#include "console/stream_output.h"
+#include "console/stream_console.h"
 #include "console/text_screen.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol::testing {
 
@@ -55,35 +56,12 @@ inline std::string to_main_menu() {
 }
 }  // namespace texts
 
-/// Bytes from a string, handed out at most chunk bytes per read (1 shows that
-/// nothing depends on how reads are cut).
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string data, size_t chunk = 4096)
-      : data_(std::move(data)), chunk_(chunk) {}
-  size_t read(char* buf, size_t n) override;
-  /// How many bytes have been handed out.
-  size_t consumed() const { return pos_; }
-
- private:
-  std::string data_;
-  size_t chunk_;
-  size_t pos_ = 0;
-};
-
 /// Keys as a keyboard gives them (extended keys included); formatted input gets
 /// no lines from it.
 struct Keyboard : InputDevice {
   std::deque<int> keys;
   int read_key() override;
   bool read_line(std::string&) override { return false; }
-};
-
-/// Collects everything written to it.
-class StringSink : public ByteSink {
- public:
-  void write(std::string_view bytes) override { text += bytes; }
-  std::string text;
 };
 
 /// The folder that drive "c:" stands for in the build tree (with the driver and font files).
@@ -102,7 +80,7 @@ class Machine {
   explicit Machine(std::string keys, std::filesystem::path drive_c = test_drive_c());
 
   Pc& pc() { return pc_; }
-  Console& con() { return con_; }
+  Console& con() { return stream_.console(); }
   graphics::Graphics& gfx() { return gfx_; }
 
   /// Runs one routine; returns the stop that ended the program in it, if any
@@ -122,9 +100,7 @@ class Machine {
   StringSource source_;
   StringSink out_;
   StringSink err_;
-  StreamInput input_;
-  StreamOutput output_;
-  Console con_;
+  StreamConsole stream_;
   graphics::Graphics gfx_;
   Pc pc_;
 };
@@ -132,9 +108,9 @@ class Machine {
 /// The whole program on these keys.
 RunResult run_keys(std::string keys);
 
-/// The built mathsol run as a process with keys as its standard input (a file)
-/// and its standard output and error collected.
-RunResult run_binary(std::string_view keys);
+/// The built mathsol run as a process with keys as its standard input (a file),
+/// these arguments, and its standard output and error collected.
+RunResult run_binary(std::string_view keys, const std::vector<std::string>& args = {});
 
 /// Output shown on a fresh 80x25 screen, "\f" clearing it.
 TextScreen render(std::string_view out);

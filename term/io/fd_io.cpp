@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace mathsol {
 
@@ -38,24 +39,37 @@ int report_write_error(const WriteError& e) {
 }
 
 void FdSink::write(std::string_view bytes) {
-  if (buf_.size() + bytes.size() > kBuffer) flush();
+  if (!buf_ || bytes.size() > kBuffer - used_) return write_beyond(bytes);
+  std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+void FdSink::write_beyond(std::string_view bytes) {
+  flush();
   if (bytes.size() >= kBuffer) {
-    buf_ = bytes;
-    flush();
-    return;
+    send(bytes.data(), bytes.size());
+    return complain();
   }
-  buf_ += bytes;
+  // Left uninitialised: a short run touches only the pages its bytes land in.
+  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
+  std::memcpy(buf_.get(), bytes.data(), bytes.size());
+  used_ = bytes.size();
 }
 
 void FdSink::flush() {
-  int error = send();
-  if (error != 0 && on_error_ == OnError::kThrow) throw WriteError{error};
+  send(buf_.get(), used_);
+  used_ = 0;
+  complain();
 }
 
-int FdSink::send() {
+void FdSink::complain() const {
+  if (error_ != 0 && on_error_ == OnError::kThrow) throw WriteError{error_};
+}
+
+void FdSink::send(const char* bytes, size_t size) {
   size_t done = 0;
-  while (done < buf_.size() && error_ == 0) {
-    ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+  while (done < size && error_ == 0) {
+    ssize_t n = ::write(fd_, bytes + done, size - done);
     if (n > 0)
       done += static_cast<size_t>(n);
     else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
@@ -65,8 +79,6 @@ int FdSink::send() {
     else if (n == 0)
       error_ = EIO;
   }
-  buf_.clear();
-  return error_;
 }
 
 }  // namespace mathsol

@@ -5,7 +5,7 @@
 // for with poll: its "try again" is neither the end of the bytes nor a lost
 // write.
 
-#include <string>
+#include <memory>
 
 #include "console/devices.h"
 
@@ -40,19 +40,25 @@ class FdSink : public ByteSink {
 
   explicit FdSink(int fd, OnError on_error = OnError::kThrow) : fd_(fd), on_error_(on_error) {}
   /// Sends what is buffered; a failure here is dropped (a destructor may not throw).
-  ~FdSink() override { send(); }
+  ~FdSink() override { send(buf_.get(), used_); }
   void write(std::string_view bytes) override;
   void flush() override;
 
  private:
-  /// Sends the buffer; the errno of a failed write, else 0.
-  int send();
+  /// write of bytes that the buffer cannot take (or before it is made); kept out
+  /// of write, so that the common case saves no registers.
+  [[gnu::noinline]] void write_beyond(std::string_view bytes);
+  /// Writes size bytes to the descriptor, unless a write has failed before.
+  void send(const char* bytes, size_t size);
+  /// Throws WriteError after a failed write, when this sink is to.
+  void complain() const;
 
   static constexpr size_t kBuffer = 65536;
   int fd_;
   OnError on_error_;
-  std::string buf_;
-  int error_ = 0;  // once a write fails, the rest is dropped
+  std::unique_ptr<char[]> buf_;  // kBuffer bytes, made at the first write
+  size_t used_ = 0;
+  int error_ = 0;  // the errno of the write that failed; the rest is then dropped
 };
 
 }  // namespace mathsol

@@ -1,25 +1,40 @@
 #include "term/stream/stream_face.h"
 
-#include "console/console.h"
-#include "console/stream_input.h"
-#include "console/stream_output.h"
+#include <unistd.h>
+
+#include "console/stream_console.h"
 #include "graphics/graphics.h"
 #include "term/io/fd_io.h"
 
 namespace mathsol {
 
+namespace {
+
+/// Ends the process at an exit or abort: the stream face has nothing to give
+/// back, so the run is spared the unwinding to the top.
+class EndAtOnce : public StopListener {
+ public:
+  explicit EndAtOnce(StreamConsole& stream) : stream_(stream) {}
+  void stopping(const Stop& stop) override { ::_exit(stream_.report(stop)); }
+
+ private:
+  StreamConsole& stream_;
+};
+
+}  // namespace
+
 int run_stream_face(const std::filesystem::path& drive_c, const Program& program) {
   FdSource in_bytes(0);
   FdSink out_bytes(1);
   FdSink err_bytes(2, FdSink::OnError::kDrop);
-  StreamInput input(in_bytes, &out_bytes);
-  StreamOutput output(out_bytes, err_bytes);
-  Console con(input, output);
+  StreamConsole stream(in_bytes, out_bytes, err_bytes);
+  EndAtOnce end(stream);
+  stream.console().set_stop_listener(&end);
   graphics::Graphics gfx(drive_c);
   try {
-    return report_stop(program(con, gfx), output);
+    return stream.report(program(stream.console(), gfx));
   } catch (const WriteError& e) {
-    // Standard output will take nothing more: the run is over.
+    // Standard output takes nothing more: the run is over.
     return report_write_error(e);
   }
 }

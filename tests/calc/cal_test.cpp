@@ -10,7 +10,7 @@
 #include "calc/matrix.h"
 #include "calc/number_checks.h"
 #include "calc_test_support.h"
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 
 namespace mathsol {
 namespace {

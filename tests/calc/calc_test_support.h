@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/pc.h"
+#include "pc/pc.h"
 #include "support.h"
 
 namespace mathsol::testing {

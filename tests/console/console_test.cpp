@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "console/stop.h"
 #include "support.h"
@@ -15,7 +18,7 @@ using testing::Keyboard;
 TEST(Console, ExtendedKeysGiveZeroThenTheScanCode) {
   Keyboard kb;
   kb.keys = {'n', kExtendedKey + 72, 'y'};
-  testing::StringSink out, err;
+  StringSink out, err;
   StreamOutput screen(out, err);
   Console con(kb, screen);
   EXPECT_EQ(con.getch(), 'n');
@@ -54,7 +57,7 @@ TEST(Console, StopsCarryTheirTexts) {
        ""},
   };
   for (const auto& c : cases) {
-    testing::StringSink out, err;
+    StringSink out, err;
     StreamOutput screen(out, err);
     screen.write("before");
     EXPECT_EQ(report_stop(Stop(c.kind), screen), c.status);
@@ -69,6 +72,32 @@ TEST(Console, ReadLimitEndsARunawayRun) {
   Integer v;
   EXPECT_THROW(for (;;) m.con().scan_int(v), ReadLimitExceeded);
   EXPECT_EQ(m.con().reads(), 101u);
+}
+
+// A listener hears of each exit and abort where it happens; when it returns, the
+// stop travels to the top as ever, the same stop it heard of.
+TEST(Console, StopListenerHearsOfEveryExitAndAbortBeforeTheThrow) {
+  struct Heard : StopListener {
+    std::vector<std::pair<StopKind, int>> stops;
+    void stopping(const Stop& stop) override { stops.emplace_back(stop.kind(), stop.status()); }
+  } heard;
+  testing::Machine m("");
+  m.con().set_stop_listener(&heard);
+  const std::pair<std::function<void(Console&)>, std::pair<StopKind, int>> cases[] = {
+      {[](Console& con) { con.exit(7); }, {StopKind::kExit, 7}},
+      {[](Console& con) { con.abort(); }, {StopKind::kAbort, 3}},
+      {[](Console& con) { con.getch(); }, {StopKind::kExit, 1}},  // no key can come
+  };
+  for (const auto& [op, expected] : cases) {
+    heard.stops.clear();
+    try {
+      op(m.con());
+      ADD_FAILURE() << "no stop";
+    } catch (const Stop& stop) {
+      EXPECT_EQ(std::pair(stop.kind(), stop.status()), expected);
+    }
+    EXPECT_EQ(heard.stops, (std::vector{expected}));
+  }
 }
 
 TEST(Console, PrintfAndClrscrOnTheStream) {

@@ -13,8 +13,6 @@
 namespace mathsol {
 namespace {
 
-using testing::StringSource;
-
 /// Formatted input on the stream face's rules over a fixed text.
 struct Input {
   explicit Input(std::string text, size_t chunk = 4096)

@@ -9,8 +9,6 @@
 namespace mathsol {
 namespace {
 
-using testing::StringSource;
-
 std::vector<std::string> lines_of(std::string text, size_t chunk = 4096) {
   StringSource source(std::move(text), chunk);
   StreamInput input(source);

@@ -12,7 +12,7 @@
 
 #include "console/stop.h"
 #include "graphics_test_support.h"
-#include "shell/shell.h"
+#include "pc/title_screens.h"
 
 namespace mathsol::graphics::gfxtest {
 namespace {
@@ -298,6 +298,31 @@ TEST(Graphics, GothicFontIsFoundInTheCurrentDirectoryToo) {
   gfx.settextstyle(4, 0, 4);
   gfx.outtextxy(10, 10, "Found");
   EXPECT_EQ(last_text(gfx).font, 4);
+}
+
+// The gothic font is read when a text in it is first looked at, not when it is
+// selected or drawn: a font that goes before that is not there, and its texts
+// fall back to the 8x8 font. Its error comes in the order of the calls, before
+// that of a driver that fails to load after it.
+TEST(Graphics, GothicFontIsLoadedWhenItsTextIsFirstLookedAt) {
+  TestDrive drive;
+  CurrentDirectory cwd(drive.elsewhere());
+  Graphics gfx(drive.drive_c());
+  init(gfx);
+  gfx.settextstyle(4, 0, 4);
+  gfx.outtextxy(10, 10, "Late");
+  fs::remove(drive.bgi() / Graphics::kGothicFontFile);
+  EXPECT_EQ(last_text(gfx).font, 0);
+  EXPECT_EQ(last_text(gfx).size, 1);
+  EXPECT_NE(gfx.last_error().find(Graphics::kGothicFontFile), std::string::npos);
+
+  Graphics other(drive.drive_c());
+  init(other);
+  other.settextstyle(4, 0, 4);
+  other.outtextxy(10, 10, "Lost");
+  EXPECT_EQ(init(other, "\\nowhere").first, Graphics::kDriverNotFound);
+  EXPECT_NE(other.last_error().find(Graphics::kDriverFile), std::string::npos);
+  EXPECT_EQ(last_text(other).font, 0);
 }
 
 // A run that goes round the menus many times reads its files once: after the

@@ -55,13 +55,6 @@ TestDrive::TestDrive(bool with_driver, bool with_font) {
     fs::copy_file(build_bgi_dir() / Graphics::kGothicFontFile, bgi() / Graphics::kGothicFontFile);
 }
 
-size_t StringSource::read(char* buf, size_t n) {
-  size_t k = std::min(n, bytes_.size() - pos_);
-  bytes_.copy(buf, k, pos_);
-  pos_ += k;
-  return k;
-}
-
 int SnapshotInput::read_key() {
   snapshots.push_back({gfx_.frame(), gfx_.texts(), gfx_.active()});
   return keys_.read_key();

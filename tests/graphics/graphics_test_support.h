@@ -10,11 +10,12 @@
 
 #include "console/console.h"
 #include "console/devices.h"
+#include "console/memory_streams.h"
 #include "console/stream_input.h"
 #include "console/stream_output.h"
 #include "graphics/framebuffer.h"
 #include "graphics/graphics.h"
-#include "shell/pc.h"
+#include "pc/pc.h"
 
 namespace mathsol::graphics::gfxtest {
 
@@ -62,22 +63,6 @@ class TestDrive {
 
  private:
   TempDir temp_;
-};
-
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  size_t read(char* buf, size_t n) override;
-
- private:
-  std::string bytes_;
-  size_t pos_ = 0;
-};
-
-class StringSink : public ByteSink {
- public:
-  void write(std::string_view bytes) override { text += bytes; }
-  std::string text;
 };
 
 /// What the screen held when the program waited for a key.

@@ -13,6 +13,7 @@
 #include "console/stop.h"
 #include "graphics/png_writer.h"
 #include "graphics_test_support.h"
+#include "pc/title_screens.h"
 #include "shell/shell.h"
 
 namespace mathsol::graphics::gfxtest {

@@ -1,7 +1,7 @@
 // A whole stream-face session of the built program, traced with strace: it opens
 // no file for writing, creates or changes no file, opens no socket, and reads no
-// file but its driver and font files (and, when it is linked dynamically, the
-// loader's libraries). Skipped where strace is missing or cannot trace.
+// file but its driver file (and, when it is linked dynamically, the loader's
+// libraries). Skipped where strace is missing or cannot trace.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -241,7 +241,10 @@ TEST(SystemCalls, StreamFaceSessionReadsOnlyItsDataFiles) {
       ADD_FAILURE() << "opens a file that is not its own data: " << line;
     }
   }
-  EXPECT_EQ(read, data_files) << "the driver and font files were not both read";
+  // The stroked font is loaded when a text in it is first looked at, which a
+  // stream session never does.
+  EXPECT_EQ(read, std::set<fs::path>{canonical_or_self(bgi / "vga16.drv")})
+      << "the driver alone was not read";
 }
 
 }  // namespace

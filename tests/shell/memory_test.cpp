@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/memory_streams.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
 #include "shell/shell.h"
@@ -48,15 +49,10 @@ class RoundTrips : public InputDevice {
   size_t heap_at_mark_ = 0;
 };
 
-/// Output that is thrown away, so that only the program's own memory is measured.
-struct Discard : ByteSink {
-  void write(std::string_view) override {}
-};
-
 TEST(Memory, HundredThousandTripsToTheMainMenu) {
   // Each trip: the title screen's key, no at the start question, yes to start over.
   RoundTrips keys(" nY", 100'000);
-  Discard out, err;
+  DiscardSink out, err;  // so that only the program's own memory is measured
   StreamOutput screen(out, err);
   Console con(keys, screen);
   graphics::Graphics gfx(testing::test_drive_c());

@@ -8,7 +8,7 @@
 #include "calc/cal.h"
 #include "console/stream_output.h"
 #include "lists/linkedlist.h"
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "strings/manipulat.h"
 #include "support.h"
 
@@ -101,7 +101,7 @@ using testing::Keyboard;
 TEST(Shell, CursorKeyAtTheStartQuestionEndsWithoutWaiting) {
   Keyboard kb;
   kb.keys = {' ', kExtendedKey + 72, 'y'};
-  testing::StringSink out, err;
+  StringSink out, err;
   StreamOutput screen(out, err);
   Console con(kb, screen);
   graphics::Graphics gfx(testing::test_drive_c());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/navigation.h"
+#include "pc/navigation.h"
 #include "strings_texts.h"
 #include "support.h"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "shell/shell.h"
+#include "pc/title_screens.h"
 #include "support.h"
 
 namespace mathsol {

@@ -1,0 +1,22 @@
+# Run by `cmake --install` (see CMakeLists.txt beside it): writes the manual page
+# with the data folder of the prefix being installed to, and installs it,
+# compressed as Debian's packages have theirs (gzip -9n: no name, no time
+# stamp) when MATHSOL_MAN_PAGE_GZIP is on.
+
+foreach(dir MATHSOL_MAN_DIR MATHSOL_DATA_DIR)
+  if(NOT IS_ABSOLUTE "${${dir}}")
+    set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
+  endif()
+endforeach()
+
+set(MATHSOL_INSTALLED_DATA_DIR "${MATHSOL_DATA_DIR}")
+set(page "${MATHSOL_MAN_PAGE_STAGING}/mathsol.1")
+configure_file("${MATHSOL_MAN_PAGE_IN}" "${page}" @ONLY)
+if(MATHSOL_MAN_PAGE_GZIP)
+  execute_process(COMMAND gzip -9nf "${page}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip -9n ${page} failed: ${status}")
+  endif()
+  set(page "${page}.gz")
+endif()
+file(INSTALL DESTINATION "${MATHSOL_MAN_DIR}" TYPE FILE FILES "${page}")

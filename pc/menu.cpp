@@ -1,0 +1,50 @@
+#include "pc/menu.h"
+
+#include "pc/number_input.h"
+#include "pc/title_screens.h"
+
+namespace mathsol {
+
+namespace {
+
+void show(Console& con, const Menu& menu) {
+  con.clrscr();
+  con.printf(menu.head);
+  for (const MenuItem& item : menu.items) {
+    if (item.line) con.printf(item.line);
+  }
+  con.printf(menu.foot);
+}
+
+/// The item of a choice, or nullptr for a choice that has none.
+const MenuItem* item_of(const Menu& menu, Integer choice) {
+  for (const MenuItem& item : menu.items) {
+    if (item.choice == choice) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void run_menu(Pc& pc, const Menu& menu) {
+  auto& con = pc.con;
+  // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
+  for (;;) {
+    show(con, menu);
+    Integer choice = read_int_or_zero(con);
+    if (choice == 0) {
+      name(pc);
+      con.exit(1);
+    }
+    if (!menu.selected.empty()) con.printf(menu.selected, {choice});
+    const MenuItem* item = item_of(menu, choice);
+    if (item)
+      item->run(pc);
+    else
+      con.printf(menu.wrong_choice);
+    if (!menu.prompts || !(item || menu.wrong_choice_prompts)) return;
+    ask_return_prompts(con, *menu.prompts);
+  }
+}
+
+}  // namespace mathsol

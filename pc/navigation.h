@@ -1,0 +1,46 @@
+#pragma once
+// Going round the menus in constant memory.
+//
+// The program navigates by calling a menu again, never returning. Nothing ever
+// follows a nested call of main, so "call main anew" unwinds to the top and runs
+// main again (restart_main); a menu that calls itself anew runs the next turn of
+// a loop in the same activation. The screens and outcomes stay those of the calls.
+
+#include <string_view>
+
+#include "console/console.h"
+
+namespace mathsol {
+
+/// Thrown by restart_main and caught by run_program, which runs main anew.
+struct RestartMain {};
+
+/// "Call main anew": the running sum and product, the pending input and the
+/// display mode stay as they are.
+[[noreturn]] void restart_main();
+
+/// The yes key of every question: y or Y.
+constexpr bool is_yes_key(int key) { return key == 'y' || key == 'Y'; }
+
+/// Prints question, then reads one key; true on the yes key.
+bool ask_yes(Console& con, std::string_view question);
+
+/// The two questions asked after a menu's item, in that menu's wording.
+struct ReturnPrompts {
+  std::string_view back_to_previous;  ///< the whole text, its leading line end included
+  std::string_view back_to_main;
+  bool abort_when_declined = false;  ///< no at both ends through abort, not exit(1)
+};
+
+/// The wording of main and of every sub-menu that has none of its own.
+inline constexpr ReturnPrompts kReturnPrompts = {
+    "\n              <<<||| BACK TO PREVIOUS PRESS Y/N|||>>>\n",
+    "              <<<|| BACK TO MAIN MENU PRESS Y/N\n",
+};
+
+/// Asks back-to-previous and returns on yes; otherwise asks back-to-main, where
+/// yes restarts main and no ends the program (exit(1), or abort where the
+/// prompts say so).
+void ask_return_prompts(Console& con, const ReturnPrompts& prompts);
+
+}  // namespace mathsol

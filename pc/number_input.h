@@ -1,0 +1,20 @@
+#pragma once
+// The numbers the program reads with "%d" and "%f".
+//
+// Every such read is decided here: where the input holds no number (a word, or
+// input that has ended) the number is 0, as if 0 had been typed. scanf itself
+// would leave the variable as it was, and the original's variables had no value
+// before it; 0 is what a user finds least surprising, and a menu whose input
+// has ended so takes its choice 0, which ends the program.
+
+#include "console/console.h"
+#include "console/numbers.h"
+
+namespace mathsol {
+
+/// scanf("%d"): the number read, or 0 where the input holds none.
+Integer read_int_or_zero(Console& con);
+/// scanf("%f"): the number read, or 0 where the input holds none.
+Real read_real_or_zero(Console& con);
+
+}  // namespace mathsol
