@@ -1,7 +1,9 @@
 // mathsol: picks the face for the standard streams and runs the program.
 //
 // When standard input and standard output are both terminals, the terminal face
-// runs: the PC's screen and keyboard in the terminal. In every other case the
+// runs: the PC's screen and keyboard in the terminal; a terminal that cannot
+// address its cursor (TERM dumb or unset) gets the plain face, lines in order
+// (term/terminal_type.h says which gets which). In every other case the
 // output is the stream face's, whose every byte is fixed: standard output gets
 // exactly what the program prints.
 //
@@ -16,14 +18,17 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "app/command_line.h"
 #include "shell/shell.h"
 #include "term/keyboard_face.h"
+#include "term/plain/plain_face.h"
 #include "term/stream/stream_face.h"
 #include "term/terminal_face.h"
+#include "term/terminal_type.h"
 
 namespace {
 
@@ -44,7 +49,11 @@ int main(int argc, char** argv) {
   bool keyboard = ::isatty(0);
   bool screen = ::isatty(1);
   const mathsol::Program program = mathsol::run_mathsol;
-  if (keyboard && screen) return mathsol::run_terminal_face(drive_c(), program);
+  if (keyboard && screen) {
+    auto type = mathsol::terminal_type(std::getenv("TERM"));
+    if (type.full_screen) return mathsol::run_terminal_face(drive_c(), program, type.entry);
+    return mathsol::run_plain_face(drive_c(), program, type.notice);
+  }
   if (keyboard) return mathsol::run_keyboard_face(drive_c(), program);
   return mathsol::run_stream_face(drive_c(), program);
 }

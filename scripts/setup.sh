@@ -45,6 +45,7 @@ build_packages=(
   ninja-build
   pkg-config
   libncurses-dev
+  ncurses-term
   libpng-dev
   libsixel-dev
   libfreetype-dev

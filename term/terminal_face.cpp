@@ -11,12 +11,12 @@
 #include "term/io/fd_io.h"
 #include "term/keys/terminal_keyboard.h"
 #include "term/picture/picture_kind.h"
+#include "term/plain/plain_face.h"
 #include "term/screen/display.h"
 #include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
-#include "term/stream/stream_face.h"
 
 namespace mathsol {
 
@@ -56,21 +56,16 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   return program(con, gfx);
 }
 
-void write_stderr(const std::string& text) {
-  FdSink err(2, FdSink::OnError::kDrop);
-  err.write(text);
-}
-
 }  // namespace
 
-int run_terminal_face(const std::filesystem::path& drive_c, const Program& program) {
+int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
+                      const std::string& entry) {
   SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
-  auto session = TerminalSession::open(0, 1, &why);
+  auto session = TerminalSession::open(0, 1, entry, &why);
   if (!session) {
     signals.uninstall();
-    write_stderr("mathsol: " + why + "; running without screen control\n");
-    return run_stream_face(drive_c, program);
+    return run_plain_face(drive_c, program, "mathsol: " + why + "; plain lines follow\n");
   }
   TextScreen screen;
   TerminalOutput output(screen);

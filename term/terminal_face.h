@@ -9,17 +9,20 @@
 // are written to the real standard output and error, where they stay readable;
 // so is anything the program wrote to its error stream while it ran. An ending
 // signal ends the process by that signal. A terminal that cannot be taken over
-// (a terminal type ncurses does not know) gets a one-line notice on standard
-// error, and the stream face runs instead.
+// gets a one-line notice on standard error, and the plain face runs instead
+// (term/plain/plain_face.h). Which terminals get which face: term/terminal_type.h.
 
 #include <filesystem>
+#include <string>
 
 #include "face/program.h"
 
 namespace mathsol {
 
-/// Runs program on file descriptors 0, 1 and 2, which are terminals; returns
-/// the exit status. drive_c is the folder that the DOS drive "c:" stands for.
-int run_terminal_face(const std::filesystem::path& drive_c, const Program& program);
+/// Runs program on file descriptors 0, 1 and 2, which are terminals, driven by
+/// the terminfo entry named entry; returns the exit status. drive_c is the
+/// folder that the DOS drive "c:" stands for.
+int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
+                      const std::string& entry);
 
 }  // namespace mathsol

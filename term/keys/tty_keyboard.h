@@ -30,6 +30,9 @@ class TtyKeyboard : public InputDevice, private LineEcho {
   /// before_wait, when given, is flushed before every wait for a key.
   TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
 
+  /// Echo in ASCII stand-ins (a locale that is not UTF-8) instead of UTF-8.
+  void echo_ascii(bool on) { echo_ascii_ = on; }
+
   int read_key() override { return keys_.next_key(); }
   bool read_line(std::string& line) override;
 
@@ -46,6 +49,7 @@ class TtyKeyboard : public InputDevice, private LineEcho {
   SignalWatch& signals_;
   ByteSink* before_wait_;
   TerminalKeys keys_;
+  bool echo_ascii_ = false;
   TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read
   LineReader lines_;
 };

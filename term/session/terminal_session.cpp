@@ -29,14 +29,15 @@ void use_utf8() {
 
 }  // namespace
 
-std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd, std::string* err) {
+std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd,
+                                                       const std::string& entry, std::string* err) {
   std::unique_ptr<TerminalSession> session(new TerminalSession(in_fd, out_fd));
-  if (!session->take_over(err)) return nullptr;  // the destructor undoes what was done
+  if (!session->take_over(entry, err)) return nullptr;  // the destructor undoes what was done
   return session;
 }
 
-bool TerminalSession::take_over(std::string* err) {
-  if (!save_modes(err) || !start_curses(err)) return false;
+bool TerminalSession::take_over(const std::string& entry, std::string* err) {
+  if (!save_modes(err) || !start_curses(entry, err)) return false;
   set_program_modes();
   update_size();
   modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
@@ -51,7 +52,7 @@ bool TerminalSession::save_modes(std::string* err) {
   return true;
 }
 
-bool TerminalSession::start_curses(std::string* err) {
+bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
   use_utf8();
   // Streams of their own on copies of the descriptors, so that closing them
   // leaves the standard ones open.
@@ -73,10 +74,9 @@ bool TerminalSession::start_curses(std::string* err) {
   // The size comes from update_size, clamped, and not from ncurses' own look at
   // the window, which a huge one would overflow.
   use_env(FALSE);
-  SCREEN* screen = newterm(nullptr, out_file_, in_file_);
+  SCREEN* screen = newterm(entry.c_str(), out_file_, in_file_);
   if (!screen) {
-    const char* term = std::getenv("TERM");
-    if (err) *err = std::string("unknown terminal type \"") + (term ? term : "") + "\"";
+    if (err) *err = "unknown terminal type \"" + entry + "\"";
     return false;
   }
   push_undo([this, screen] {

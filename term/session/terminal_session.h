@@ -31,9 +31,11 @@ namespace mathsol {
 
 class TerminalSession {
  public:
-  /// Takes over the terminal on in_fd and out_fd; nullptr, with the reason in
-  /// err, when it cannot (not a terminal, a terminal type ncurses does not know).
-  static std::unique_ptr<TerminalSession> open(int in_fd, int out_fd, std::string* err);
+  /// Takes over the terminal on in_fd and out_fd, driven by the terminfo entry
+  /// named entry; nullptr, with the reason in err, when it cannot (not a
+  /// terminal, an entry ncurses cannot find).
+  static std::unique_ptr<TerminalSession> open(int in_fd, int out_fd, const std::string& entry,
+                                               std::string* err);
   ~TerminalSession() { restore(); }
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -55,9 +57,9 @@ class TerminalSession {
 
  private:
   TerminalSession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
-  bool take_over(std::string* err);
+  bool take_over(const std::string& entry, std::string* err);
   bool save_modes(std::string* err);
-  bool start_curses(std::string* err);
+  bool start_curses(const std::string& entry, std::string* err);
   void set_program_modes();
   void push_undo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
 

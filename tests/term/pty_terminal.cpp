@@ -98,8 +98,10 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   vterm_screen_reset(screen_, 1);
 
   std::string binary = options_.binary.empty() ? MATHSOL_BINARY : options_.binary;
-  std::vector<std::string> env = {"TERM=" + options_.term, "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
-  env.insert(env.end(), options_.env.begin(), options_.env.end());
+  std::vector<std::string> env = {"LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+  if (!options_.term.empty()) env.push_back("TERM=" + options_.term);
+  // The extra entries first: the first of a name is the one a program sees.
+  env.insert(env.begin(), options_.env.begin(), options_.env.end());
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -17,12 +17,12 @@ struct VTermScreen;
 namespace mathsol::testing {
 
 struct PtyOptions {
-  std::string term = "xterm-256color";
+  std::string term = "xterm-256color";  ///< empty: TERM not set
   int rows = 25;
   int columns = 80;
   int width_px = 0;  ///< the pixel size the terminal tells (0: not told)
   int height_px = 0;
-  /// Extra environment entries ("NAME=value").
+  /// Extra environment entries ("NAME=value"); they win over the defaults.
   std::vector<std::string> env;
   /// Whether the emulator's answers (device attributes) reach the program.
   bool answer = true;

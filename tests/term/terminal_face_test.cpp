@@ -275,15 +275,47 @@ TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
   expect_restored(t);
 }
 
-TEST(TerminalFace, UnknownTerminalTypeFallsBackToTheStreamFace) {
+/// A kind of terminal a user may have.
+struct TerminalCase {
+  const char* name;
+  const char* term;  // "": TERM not set
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryTerminal : public ::testing::TestWithParam<TerminalCase> {};
+
+// Whatever the terminal: the title screen's key, the start question on the
+// screen, a yes key acting without Enter, the main menu, and the terminal back
+// as it was after the end.
+TEST_P(EveryTerminal, ShowsTheProgramAndGivesTheTerminalBack) {
   PtyOptions options;
-  options.term = "no-such-terminal";
+  options.term = GetParam().term;
   PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_for("mathsol: unknown terminal type \"no-such-terminal\"")) << t.screen();
-  t.type("\x04");  // end of input at the title screen's key read: an ordinary end
+  // A kitty terminal gets the title screen as a picture, every other one as text.
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.screen().find(kPressAnyKey) != std::string::npos ||
+           t.output().find("\x1b_Ga=T") != std::string::npos;
+  })) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.type("1\r");
   EXPECT_EQ(t.wait_exit(), 1);
   EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor_visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalFace, EveryTerminal,
+    ::testing::Values(TerminalCase{"xterm256color", "xterm-256color"},
+                      TerminalCase{"kittyWithoutEntry", "xterm-kitty"},
+                      TerminalCase{"footWithoutEntry", "foot"}, TerminalCase{"dumb", "dumb"},
+                      TerminalCase{"unset", ""}, TerminalCase{"vt100", "vt100"},
+                      TerminalCase{"linux", "linux"}, TerminalCase{"unknown", "no-such-terminal"}),
+    [](const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
 
 TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
   PtyTerminal t;
