@@ -51,7 +51,11 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   Display display(session, screen, gfx);
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
-  display.set_picture_kind(picture_kind(keyboard));
+  PictureKind kind = picture_kind(keyboard);
+  display.set_picture_kind(kind);
+  if (kind == PictureKind::kSixel)
+    display.set_sixel_limit(
+        keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
   ShownOn shown(gfx, display);
   return program(con, gfx);
 }

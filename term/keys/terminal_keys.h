@@ -29,6 +29,10 @@ class TerminalKeys : public KeySource {
   /// The terminal's answer to a device-attributes query sent just before, within
   /// timeout_ms; keys typed meanwhile are kept.
   std::optional<std::vector<int>> device_attributes(int timeout_ms);
+  /// A graphics-attributes answer that came before, once.
+  std::optional<std::vector<int>> graphics_attributes() {
+    return decoder_.take_graphics_attributes();
+  }
 
  private:
   enum class Wait { kBytes, kTimeout, kSignal };

@@ -11,10 +11,18 @@ namespace {
 
 using graphics::Framebuffer;
 
-// The picture goes at the top-left corner, and the cursor back there after it,
-// where ncurses left it. (Not ESC 7 and ESC 8: the alternate screen's switch keeps
-// the shell's cursor in the same place, which they would overwrite.)
+// The cursor goes back to the top-left corner after the picture, where ncurses
+// left it. (Not ESC 7 and ESC 8: the alternate screen's switch keeps the shell's
+// cursor in the same place, which they would overwrite.)
 constexpr std::string_view kHome = "\x1b[H";
+// The whole screen erased before a picture, whatever ncurses believes is on it:
+// no strip of a larger picture drawn before a shrink stays beside the new one.
+constexpr std::string_view kEraseScreen = "\x1b[2J";
+
+/// The cursor to a cell (from 0), where the picture's top-left corner goes.
+std::string cursor_to(int row, int column) {
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
 
 }  // namespace
 
@@ -46,7 +54,10 @@ void Display::show_frame() {
   if (frame.pixels() != presented_) png_stale_ = true;
   presented_ = frame.pixels();
   frame_stale_ = false;
-  std::string bytes = kind_ == PictureKind::kBlocks ? std::string() : picture_bytes(frame);
+  PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight,
+                               kind_ == PictureKind::kSixel ? sixel_limit_ : PictureLimit{});
+  std::string bytes =
+      kind_ == PictureKind::kBlocks || !fit.usable() ? std::string() : picture_bytes(frame, fit);
   if (bytes.empty()) {
     remove_picture();
     return show_blocks();
@@ -54,7 +65,8 @@ void Display::show_frame() {
   if (picture_shown_ && kind_ == PictureKind::kKitty) session_.write(kitty_remove());
   painter_.invalidate();
   painter_.blank();
-  std::string out(kHome);
+  std::string out(kEraseScreen);
+  out += cursor_to(fit.top, fit.left);
   out += bytes;
   out += kHome;
   session_.write(out);
@@ -73,9 +85,7 @@ void Display::remove_picture() {
   picture_shown_ = false;
 }
 
-std::string Display::picture_bytes(const Framebuffer& frame) {
-  PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight);
-  if (!fit.usable()) return {};
+std::string Display::picture_bytes(const Framebuffer& frame, const PictureFit& fit) {
   std::string out;
   if (kind_ == PictureKind::kSixel) {
     if (!encode_sixel(frame, gfx_.palette(), fit.width, fit.height, out, nullptr)) out.clear();

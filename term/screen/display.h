@@ -5,9 +5,11 @@
 // per character printed.
 //
 // In graphics mode the frame is presented as a picture where the terminal takes
-// one (sixel, kitty, iTerm2; see picture_kind.h), scaled to fit (picture_fit.h),
-// at the top-left corner: ESC [ H, the picture, ESC [ H, so that the cursor is
-// back where ncurses left it. Elsewhere, and on a terminal too small for a
+// one (sixel, kitty, iTerm2; see picture_kind.h), scaled to fit and never larger
+// than the terminal takes (picture_fit.h), centred: ESC [ 2 J (the whole screen
+// erased, so that nothing of a larger picture before a resize stays), ESC [ r ; c H
+// to its top-left cell, the picture, ESC [ H, so that the cursor is back where
+// ncurses left it. Elsewhere, and on a terminal too small for a
 // picture, it is the block picture (block_picture.h). A frame is presented again
 // only when it changed or the terminal was resized or continued.
 //
@@ -34,6 +36,8 @@ class Display : public graphics::GraphicsObserver {
   Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx);
 
   void set_picture_kind(PictureKind kind) { kind_ = kind; }
+  /// The largest sixel picture the terminal takes (kAssumedSixelLimit until told).
+  void set_sixel_limit(PictureLimit limit) { sixel_limit_ = limit; }
 
   /// Brings the terminal up to date with the text screen or the frame.
   void show();
@@ -48,8 +52,8 @@ class Display : public graphics::GraphicsObserver {
   void show_frame();
   void show_blocks();
   void remove_picture();
-  /// The picture's escapes for the frame at the terminal's size; empty when none fits.
-  std::string picture_bytes(const graphics::Framebuffer& frame);
+  /// The picture's escapes for the frame, fitted; empty when it cannot be encoded.
+  std::string picture_bytes(const graphics::Framebuffer& frame, const PictureFit& fit);
   /// The driver's glyphs, for block letters.
   const graphics::GlyphSet8x8& glyphs() const;
 
@@ -58,6 +62,7 @@ class Display : public graphics::GraphicsObserver {
   const graphics::Graphics& gfx_;
   Painter painter_;
   PictureKind kind_ = PictureKind::kBlocks;
+  PictureLimit sixel_limit_ = kAssumedSixelLimit;
   bool picture_shown_ = false;           // a real picture is on the terminal
   bool frame_stale_ = true;              // the frame is to be presented at the next show
   std::vector<std::uint8_t> presented_;  // the pixels presented last

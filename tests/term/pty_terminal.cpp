@@ -170,15 +170,29 @@ bool PtyTerminal::pump(int timeout_ms) {
     std::string_view got(buf, static_cast<std::size_t>(n));
     output_ += got;
     vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
-    if (!options_.attributes_answer.empty()) {
-      query_seen_ += got;
-      if (query_seen_.find("\x1b[c") != std::string::npos) {
-        write_all(master_, options_.attributes_answer);
-        query_seen_.clear();
-      }
-      if (query_seen_.size() > 2) query_seen_.erase(0, query_seen_.size() - 2);
+    if (!options_.attributes_answer.empty() || !options_.graphics_answer.empty()) answer(got);
+  }
+}
+
+void PtyTerminal::answer(std::string_view got) {
+  constexpr std::string_view kAttributes = "\x1b[c", kGraphics = "\x1b[?2;1S";
+  query_seen_ += got;
+  // The queries answered in the order they came.
+  for (;;) {
+    auto a = options_.attributes_answer.empty() ? std::string::npos : query_seen_.find(kAttributes);
+    auto g = options_.graphics_answer.empty() ? std::string::npos : query_seen_.find(kGraphics);
+    if (a == std::string::npos && g == std::string::npos) break;
+    if (g < a) {
+      write_all(master_, options_.graphics_answer);
+      query_seen_.erase(0, g + kGraphics.size());
+    } else {
+      write_all(master_, options_.attributes_answer);
+      query_seen_.erase(0, a + kAttributes.size());
     }
   }
+  // A query split across reads: its beginning is kept.
+  if (query_seen_.size() > kGraphics.size())
+    query_seen_.erase(0, query_seen_.size() - kGraphics.size());
 }
 
 bool PtyTerminal::wait_until(const std::function<bool()>& pred, int timeout_ms) {

@@ -28,6 +28,9 @@ struct PtyOptions {
   bool answer = true;
   /// An answer of our own to the device-attributes query, instead of libvterm's.
   std::string attributes_answer;
+  /// An answer to the graphics-attributes query (XTSMGRAPHICS, ESC [ ? 2 ; 1 S);
+  /// none when empty.
+  std::string graphics_answer;
   /// The program to run; the built mathsol when empty.
   std::string binary;
   /// When given, the program's standard output goes to this file instead of the
@@ -93,6 +96,8 @@ class PtyTerminal {
  private:
   /// Reads what output comes within timeout_ms; true when anything came.
   bool pump(int timeout_ms);
+  /// Answers the queries in what the program wrote, as options_ asks.
+  void answer(std::string_view got);
   static constexpr int kQuietMs = 20;
   static int on_output(const char* bytes, std::size_t len, void* user);
 

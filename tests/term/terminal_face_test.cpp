@@ -395,6 +395,48 @@ TEST(TerminalFace, SixelTerminalGetsThePicture) {
   expect_restored(t);
 }
 
+TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
+  // 160x60 cells of 10x20 pixels: room for 1573x1180, more than either limit.
+  struct Case {
+    const char* what;
+    std::string graphics_answer;
+    int width, height;
+    std::string placed;  // the cursor move before the picture
+  } cases[] = {
+      {"limit told", "\x1b[?2;0;800;600S", 800, 600, "\x1b[15;41H"},
+      {"not told: 1000x1000", "", 1000, 750, "\x1b[11;31H"},
+      {"a failure told", "\x1b[?2;3;0S", 1000, 750, "\x1b[11;31H"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyOptions options;
+    options.answer = false;
+    options.attributes_answer = "\x1b[?63;1;2;4;6c";
+    options.graphics_answer = c.graphics_answer;
+    options.rows = 60;
+    options.columns = 160;
+    options.width_px = 1600;
+    options.height_px = 1200;
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+    std::string sixel = between(t.output(), "\x1bP", "\x1b\\");
+    auto picture = testing::decode_sixel(sixel);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, c.width);
+    EXPECT_EQ(picture->height, c.height);
+    auto at = t.output().find(sixel);
+    EXPECT_EQ(t.output().substr(at - c.placed.size(), c.placed.size()), c.placed);
+    // Shrunk: the screen erased whole before the smaller picture.
+    t.resize(25, 80);
+    ASSERT_TRUE(t.wait_until(
+        [&] { return t.output().find("\x1bP", at + sixel.size()) != std::string::npos; }));
+    std::string after = t.output().substr(at + sixel.size());
+    EXPECT_LT(after.find("\x1b[2J"), after.find("\x1bP"));
+    t.send_signal(SIGTERM);
+    t.wait_exit();
+  }
+}
+
 TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {
   struct Case {
     const char* env;
