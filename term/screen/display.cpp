@@ -27,7 +27,10 @@ std::string cursor_to(int row, int column) {
 }  // namespace
 
 Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
-    : session_(session), screen_(screen), gfx_(gfx), painter_(session.colours()) {}
+    : session_(session),
+      screen_(screen),
+      gfx_(gfx),
+      painter_(session.colours(), session.glyphs()) {}
 
 void Display::show() {
   if (gfx_.active()) return show_frame();

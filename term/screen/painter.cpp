@@ -23,9 +23,102 @@ char32_t glyph_of(unsigned char byte) {
   return g == 0 || g == 0xA0 ? U' ' : g;  // NUL and 255 are blanks on the PC's screen
 }
 
+/// The line-drawing character for a glyph, where the terminal's set has one; 0 else.
+chtype line_drawing(char32_t g) {
+  switch (g) {
+    case U'─':
+    case U'═':
+      return ACS_HLINE;
+    case U'│':
+    case U'║':
+      return ACS_VLINE;
+    case U'┌':
+    case U'╔':
+    case U'╓':
+    case U'╒':
+      return ACS_ULCORNER;
+    case U'┐':
+    case U'╗':
+    case U'╖':
+    case U'╕':
+      return ACS_URCORNER;
+    case U'└':
+    case U'╚':
+    case U'╙':
+    case U'╘':
+      return ACS_LLCORNER;
+    case U'┘':
+    case U'╝':
+    case U'╜':
+    case U'╛':
+      return ACS_LRCORNER;
+    case U'├':
+    case U'╠':
+    case U'╞':
+    case U'╟':
+      return ACS_LTEE;
+    case U'┤':
+    case U'╣':
+    case U'╡':
+    case U'╢':
+      return ACS_RTEE;
+    case U'┬':
+    case U'╦':
+    case U'╤':
+    case U'╥':
+      return ACS_TTEE;
+    case U'┴':
+    case U'╩':
+    case U'╧':
+    case U'╨':
+      return ACS_BTEE;
+    case U'┼':
+    case U'╬':
+    case U'╪':
+    case U'╫':
+      return ACS_PLUS;
+    case U'░':
+    case U'▒':
+    case U'▓':
+      return ACS_CKBOARD;
+    case U'█':
+    case U'▄':
+    case U'▀':
+    case U'▌':
+    case U'▐':
+    case U'■':
+      return ACS_BLOCK;
+    case U'°':
+      return ACS_DEGREE;
+    case U'±':
+      return ACS_PLMINUS;
+    case U'≤':
+      return ACS_LEQUAL;
+    case U'≥':
+      return ACS_GEQUAL;
+    case U'π':
+      return ACS_PI;
+    case U'£':
+      return ACS_STERLING;
+    case U'·':
+    case U'∙':
+      return ACS_BULLET;
+    case U'↑':
+      return ACS_UARROW;
+    case U'↓':
+      return ACS_DARROW;
+    case U'←':
+      return ACS_LARROW;
+    case U'→':
+      return ACS_RARROW;
+  }
+  if (g >= 0x2596 && g <= 0x259F) return ACS_BLOCK;  // the block letters' quadrants
+  return 0;
+}
+
 }  // namespace
 
-Painter::Painter(int colours) : colours_(colours) {
+Painter::Painter(int colours, GlyphRange glyphs) : colours_(colours), glyphs_(glyphs) {
   if (colours_ < 8) return;
   for (int i = 0; i < 16; ++i) {
     short fg = kCursesColour[i & 7];
@@ -60,7 +153,14 @@ void Painter::put(int row, int column, Cell cell) {
     pair = static_cast<short>(cell.colour + 1);
     if (cell.colour >= 8 && colours_ < 16) attrs = A_BOLD;
   }
-  wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), 0};
+  if (glyphs_ == GlyphRange::kAscii) {
+    chtype drawn = line_drawing(cell.glyph);
+    if (drawn == 0) drawn = static_cast<unsigned char>(ascii_glyph(cell.glyph));
+    mvwaddch(stdscr, row, column, drawn | attrs | COLOR_PAIR(pair));
+    return;
+  }
+  char32_t glyph = glyphs_ == GlyphRange::kConsole ? console_glyph(cell.glyph) : cell.glyph;
+  wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
   cchar_t cc;
   setcchar(&cc, text, attrs, pair, nullptr);
   mvwadd_wch(stdscr, row, column, &cc);

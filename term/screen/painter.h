@@ -3,7 +3,9 @@
 // through ncursesw onto the terminal of a TerminalSession.
 //
 // The text screen is drawn in the terminal's default colours, each CP437 byte as
-// its Unicode glyph, the cursor where the model's cursor is. Only cells that
+// its Unicode glyph (where the locale is not UTF-8: lines, corners and blocks
+// from the terminal's line-drawing set, ASCII stand-ins for the rest; see
+// term/screen/glyph_fallback.h), the cursor where the model's cursor is. Only cells that
 // changed since the last paint are handed to ncurses, which sends only what
 // differs, in one write per frame. The 80x25 area stands at the top-left corner;
 // on a smaller terminal the part around the cursor is shown, so that what is
@@ -19,13 +21,15 @@
 
 #include "console/text_screen.h"
 #include "term/picture/block_picture.h"
+#include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
 
 class Painter {
  public:
-  /// colours: how many colours the terminal shows (0 when none).
-  explicit Painter(int colours);
+  /// colours: how many colours the terminal shows (0 when none); glyphs: what it
+  /// can show of the PC's glyphs.
+  explicit Painter(int colours, GlyphRange glyphs = GlyphRange::kUnicode);
 
   /// The text screen; does nothing when neither it nor the terminal changed.
   void paint(const TextScreen& screen);
@@ -55,6 +59,7 @@ class Painter {
   void finish();
 
   int colours_;
+  GlyphRange glyphs_;
   Shown shown_ = Shown::kNothing;
   bool clear_ = true;
   int cursor_visible_ = -1;

@@ -3,7 +3,6 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "term/io/write_all.h"
+#include "term/screen/glyph_fallback.h"
 #include "term/session/terminfo.h"
 #include "term/session/window_size.h"
 
@@ -20,11 +20,45 @@ namespace mathsol {
 
 namespace {
 
-/// The character set is UTF-8 for ncursesw's output and the key decoder's input:
-/// a locale that is not is left for C.UTF-8 (for character types only).
-void use_utf8() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+/// ncursesw writes in the user's character set: UTF-8 where the locale is UTF-8;
+/// in any other, the painter keeps to ASCII and the line-drawing set.
+void use_users_locale() { std::setlocale(LC_CTYPE, ""); }
+
+/// An environment variable set for a while, then as it was.
+class EnvironmentFor {
+ public:
+  EnvironmentFor(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentFor() {
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  EnvironmentFor(const EnvironmentFor&) = delete;
+  EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+/// newterm, told a window too large to lay out as the largest it lays out
+/// (ncurses keeps sizes in a short: a window of 32768 columns would overflow it).
+SCREEN* start_screen(const char* entry, std::FILE* out, std::FILE* in, int out_fd) {
+  struct winsize ws {};
+  std::optional<TerminalSize> size;
+  if (ioctl(out_fd, TIOCGWINSZ, &ws) == 0) size = window_size(ws);
+  if (!size || (size->rows == ws.ws_row && size->columns == ws.ws_col))
+    return newterm(entry, out, in);
+  EnvironmentFor lines("LINES", std::to_string(size->rows));
+  EnvironmentFor columns("COLUMNS", std::to_string(size->columns));
+  return newterm(entry, out, in);
 }
 
 }  // namespace
@@ -53,7 +87,7 @@ bool TerminalSession::save_modes(std::string* err) {
 }
 
 bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
-  use_utf8();
+  use_users_locale();
   // Streams of their own on copies of the descriptors, so that closing them
   // leaves the standard ones open.
   int in_copy = ::fcntl(in_fd_, F_DUPFD_CLOEXEC, 3);
@@ -71,10 +105,7 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
     if (err) *err = "cannot open the terminal's streams";
     return false;
   }
-  // The size comes from update_size, clamped, and not from ncurses' own look at
-  // the window, which a huge one would overflow.
-  use_env(FALSE);
-  SCREEN* screen = newterm(entry.c_str(), out_file_, in_file_);
+  SCREEN* screen = start_screen(entry.c_str(), out_file_, in_file_, out_fd_);
   if (!screen) {
     if (err) *err = "unknown terminal type \"" + entry + "\"";
     return false;
@@ -84,6 +115,7 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
     std::fflush(out_file_);
     delscreen(screen);
   });
+  glyphs_ = glyph_range(locale_is_utf8(), entry.c_str());
   if (has_colors() && start_color() == OK) {
     use_default_colors();
     colours_ = COLORS;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "term/picture/picture_fit.h"
+#include "term/screen/glyph_fallback.h"
 #include "term/session/terminal_modes.h"
 
 namespace mathsol {
@@ -52,6 +53,8 @@ class TerminalSession {
   void write(std::string_view bytes);
   /// How many colours the terminal shows (0: none; 16 or more: bright ones too).
   int colours() const { return colours_; }
+  /// What the terminal can show of the PC's glyphs, from the locale and the entry.
+  GlyphRange glyphs() const { return glyphs_; }
 
   int in_fd() const { return in_fd_; }
 
@@ -69,6 +72,7 @@ class TerminalSession {
   std::FILE* in_file_ = nullptr;
   std::FILE* out_file_ = nullptr;
   int colours_ = 0;
+  GlyphRange glyphs_ = GlyphRange::kUnicode;
   TerminalSize size_;
   std::vector<std::function<void()>> undo_;
 };

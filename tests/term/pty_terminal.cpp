@@ -76,8 +76,10 @@ struct PtyCallbacks {
 
 PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   struct winsize ws {};
-  ws.ws_row = static_cast<unsigned short>(options_.rows);
-  ws.ws_col = static_cast<unsigned short>(options_.columns);
+  ws.ws_row =
+      static_cast<unsigned short>(options_.reported_rows ? options_.reported_rows : options_.rows);
+  ws.ws_col = static_cast<unsigned short>(options_.reported_columns ? options_.reported_columns
+                                                                    : options_.columns);
   ws.ws_xpixel = static_cast<unsigned short>(options_.width_px);
   ws.ws_ypixel = static_cast<unsigned short>(options_.height_px);
   if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;

@@ -20,6 +20,10 @@ struct PtyOptions {
   std::string term = "xterm-256color";  ///< empty: TERM not set
   int rows = 25;
   int columns = 80;
+  /// The size the pseudo-terminal reports at the start when not 0, instead of
+  /// rows x columns (for sizes too large to emulate).
+  int reported_rows = 0;
+  int reported_columns = 0;
   int width_px = 0;  ///< the pixel size the terminal tells (0: not told)
   int height_px = 0;
   /// Extra environment entries ("NAME=value"); they win over the defaults.

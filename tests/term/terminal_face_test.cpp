@@ -353,6 +353,58 @@ TEST(TerminalFace, AHugeSizeIsTakenAsTheLargestItLaysOut) {
   expect_restored(t);
 }
 
+TEST(TerminalFace, AHugeSizeAtTheStartIsTakenAsTheLargestItLaysOut) {
+  for (const char* term : {"xterm-256color", "linux"}) {  // linux: an entry with no size
+    SCOPED_TRACE(term);
+    PtyOptions options;
+    options.term = term;
+    options.reported_rows = 40000;
+    options.reported_columns = 40000;
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    EXPECT_TRUE(t.alternate_screen() || std::string(term) == "linux");
+    t.type(" y1\r");
+    EXPECT_EQ(t.wait_exit(), 1);
+    EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+  }
+}
+
+TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
+  struct Case {
+    const char* what;
+    const char* term;
+    const char* lang;
+    bool ascii_only;  // every byte written below 128
+    bool quadrants;   // the block letters' quadrant glyphs on the screen
+  } cases[] = {
+      {"UTF-8", "xterm-256color", "C.UTF-8", false, true},
+      {"not UTF-8", "xterm-256color", "C", true, false},
+      {"the Linux console", "linux", "C.UTF-8", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyOptions options;
+    options.term = c.term;
+    options.env = {std::string("LANG=") + c.lang};
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    int quadrants = 0, blocks = 0;
+    for (int r = 0; r < 25; ++r)
+      for (int col = 0; col < 80; ++col) {
+        char32_t g = t.glyph(r, col);
+        quadrants += g >= 0x2596 && g <= 0x259F;
+        blocks += g == U'#' || (g >= 0x2580 && g <= 0x259F);
+      }
+    EXPECT_EQ(quadrants > 0, c.quadrants);
+    EXPECT_GT(blocks, 100) << t.screen();  // the large letters are there
+    bool ascii = true;
+    for (unsigned char b : t.output()) ascii = ascii && b < 0x80;
+    EXPECT_EQ(ascii, c.ascii_only);
+    t.send_signal(SIGTERM);
+    t.wait_exit();
+  }
+}
+
 TEST(TerminalFace, NoAnswerToTheQueryStillStarts) {
   PtyOptions options;
   options.answer = false;
