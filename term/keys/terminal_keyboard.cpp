@@ -12,7 +12,10 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
       display_(display),
       keys_(
           session.in_fd(), signals, terminfo_key_sequences(), [this] { look_at_signals(); },
-          [this] { display_.show(); }),
+          [this] {
+            display_.keys_taken(keys_.keys_given());
+            display_.show();
+          }),
       lines_(keys_, screen, *this) {}
 
 int TerminalKeyboard::read_key() { return keys_.next_key(); }

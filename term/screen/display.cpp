@@ -33,6 +33,7 @@ Display::Display(TerminalSession& session, TextScreen& screen, const graphics::G
       painter_(session.colours(), session.glyphs()) {}
 
 void Display::show() {
+  check_size();
   if (gfx_.active()) return show_frame();
   remove_picture();
   painter_.paint(screen_);
@@ -41,6 +42,24 @@ void Display::show() {
 void Display::redraw_all() {
   painter_.invalidate();
   frame_stale_ = true;
+}
+
+void Display::keys_taken(std::uint64_t count) {
+  if (count == keys_taken_) return;
+  keys_taken_ = count;
+  if (notice_) painter_.set_notice({});
+  notice_ = false;
+}
+
+void Display::check_size() {
+  const TerminalSize& size = session_.size();
+  bool small = size.rows < TextScreen::kRows || size.columns < TextScreen::kColumns;
+  if (small && !small_) notice_ = true;
+  if (!small) notice_ = false;
+  small_ = small;
+  painter_.set_notice(notice_ ? "The PC screen needs 80x25 (here " + std::to_string(size.columns) +
+                                    "x" + std::to_string(size.rows) + ")."
+                              : std::string());
 }
 
 void Display::graphics_entered() { frame_stale_ = true; }

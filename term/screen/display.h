@@ -13,10 +13,16 @@
 // picture, it is the block picture (block_picture.h). A frame is presented again
 // only when it changed or the terminal was resized or continued.
 //
+// A window smaller than the PC's 80x25 screen gets a notice of it, once, in
+// reverse video: "The PC screen needs 80x25 (here CxR).", on the last row (the
+// first when the cursor is there, and over a block picture). It goes at the
+// next key, or when the window grows to 80x25.
+//
 // Leaving graphics mode blanks the text screen, as the PC's mode switch did,
 // removes the picture (kitty: ESC _ G a=d,d=A,q=2 ESC \; the others by a clear
 // of the terminal) and paints the text screen.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,12 +49,17 @@ class Display : public graphics::GraphicsObserver {
   void show();
   /// The terminal was resized or continued: everything is drawn anew at the next show.
   void redraw_all();
+  /// How many keys the program has taken: a key hides the notice of a small window.
+  void keys_taken(std::uint64_t count);
   void beep() { painter_.beep(); }
 
   void graphics_entered() override;
   void graphics_left() override;
 
  private:
+  /// Puts up the notice when the window has just become smaller than the PC's
+  /// screen, takes it down when it has grown.
+  void check_size();
   void show_frame();
   void show_blocks();
   void remove_picture();
@@ -68,6 +79,9 @@ class Display : public graphics::GraphicsObserver {
   std::vector<std::uint8_t> presented_;  // the pixels presented last
   std::vector<unsigned char> png_;       // the PNG of the frame presented last
   bool png_stale_ = true;
+  bool small_ = false;   // the window was smaller than 80x25 at the last show
+  bool notice_ = false;  // the small window's notice is up
+  std::uint64_t keys_taken_ = 0;
 };
 
 }  // namespace mathsol

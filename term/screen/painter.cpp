@@ -134,6 +134,23 @@ void Painter::invalidate() {
 
 void Painter::beep() { ::beep(); }
 
+void Painter::set_notice(std::string notice) {
+  if (notice == notice_) return;
+  notice_ = std::move(notice);
+  invalidate();  // the row under a notice taken down is drawn anew
+}
+
+void Painter::draw_notice(int cursor_row, int first_row) {
+  if (notice_.empty() || LINES < 1 || COLS < 1) return;
+  int row = cursor_row == LINES - 1 && LINES > 1 ? 0 : LINES - 1;
+  std::string line = notice_.substr(0, static_cast<std::size_t>(COLS));
+  line.resize(static_cast<std::size_t>(std::min(COLS, kColumns)), ' ');
+  mvwaddnstr(stdscr, row, 0, line.c_str(), static_cast<int>(line.size()));
+  mvwchgat(stdscr, row, 0, static_cast<int>(line.size()), A_REVERSE, 0, nullptr);
+  // The model's cells under it are to be drawn anew once it is gone.
+  if (row + first_row < kRows) front_[row + first_row].fill(Cell{});
+}
+
 void Painter::begin(Shown what) {
   if (what == shown_ && !clear_ && LINES == rows_ && COLS == columns_) return;
   // A clear of the terminal itself, so that no picture stays under the text.
@@ -205,6 +222,7 @@ void Painter::paint(const TextScreen& screen) {
       put(r - top_, c - left_, cell);
       front_[r][c] = cell;
     }
+  draw_notice(screen.cursor_row() - top_, top_);
   wmove(stdscr, screen.cursor_row() - top_, screen.cursor_column() - left_);
   show_cursor(true);
   finish();
@@ -222,6 +240,7 @@ void Painter::paint(const BlockPicture& picture) {
       put(r, c, cell);
       front_[r][c] = cell;
     }
+  draw_notice(LINES - 1, 0);  // on the first row: the last holds the picture's key prompt
   wmove(stdscr, 0, 0);
   show_cursor(false);
   finish();

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "console/text_screen.h"
 #include "term/picture/block_picture.h"
@@ -42,6 +43,9 @@ class Painter {
   void invalidate();
   /// Sounds the terminal's bell.
   void beep();
+  /// A line shown over the screen in reverse video, on the last row (the first
+  /// when the cursor is on the last); empty: none.
+  void set_notice(std::string notice);
 
  private:
   struct Cell {
@@ -56,8 +60,13 @@ class Painter {
   void show_cursor(bool on);
   /// The first row and column of the model shown, keeping the cursor in view.
   void follow_cursor(int row, int column);
+  /// Draws the notice, if any, over the row it goes on; cursor_row: the
+  /// terminal row the cursor will stand in; first_row: the row of front_ that
+  /// the terminal's first row shows.
+  void draw_notice(int cursor_row, int first_row);
   void finish();
 
+  std::string notice_;
   int colours_;
   GlyphRange glyphs_;
   Shown shown_ = Shown::kNothing;

@@ -405,6 +405,40 @@ TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
   }
 }
 
+TEST(TerminalFace, ASmallWindowIsToldOnceThatThePcScreenNeeds80x25) {
+  constexpr const char* kNotice = "The PC screen needs 80x25 (here 40x8).";
+  PtyOptions options;
+  options.rows = 8;
+  options.columns = 40;
+  PtyTerminal t(options);
+  // Over the title screen's block picture, on the first row.
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0) == kNotice; })) << t.screen();
+  EXPECT_NE(t.row(7).find("Press any key"), std::string::npos) << t.screen();
+  t.type(" ");  // a key: gone
+  ASSERT_TRUE(t.wait_for("Do you want to start")) << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_until([&] { return t.cursor_row() == 7 && t.cursor_column() == 1; }))
+      << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  // Still small: not said again. Grown: nothing to say; smaller again: said again,
+  // on the first row, since the cursor stands on the last.
+  t.resize(8, 50);
+  t.settle(100);
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.resize(8, 40);
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0) == kNotice; })) << t.screen();
+  EXPECT_EQ(t.cursor_row(), 7);
+  t.type("1");
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0).find("The PC") == std::string::npos; }))
+      << t.screen();
+  t.type("\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
 TEST(TerminalFace, NoAnswerToTheQueryStillStarts) {
   PtyOptions options;
   options.answer = false;
