@@ -110,7 +110,9 @@ void install(int signo, void (*handler)(int), int flags) {
   sigaction(signo, nullptr, &old);
   // A signal ignored by whoever started the program (nohup, a background job)
   // stays ignored, as a program is expected to leave it.
-  if (old.sa_handler == SIG_IGN && (handler == on_ending || signo == SIGPIPE)) return;
+  if (old.sa_handler == SIG_IGN &&
+      (handler == on_ending || handler == on_suspend || signo == SIGPIPE))
+    return;
   if (g_saved_count == std::size(g_saved)) return;
   Saved& saved = g_saved[g_saved_count++];
   saved.signo = signo;
