@@ -71,6 +71,7 @@ std::string quoted(std::string_view arg) {
   return out;
 }
 
+/// A bad command line: the complaint, how to get help, status 2.
 CommandLineReply refuse(const std::string& complaint) {
   return {"", "mathsol: " + complaint + "\n" + std::string(kTryHelp), 2};
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the program and the benchmarks in a Release build and prints every
 # figure of bench/README.md: start-up against its floor, calculation-menu
-# throughput against the C library's scanf and printf, peak memory over many
-# restarts and sub-menu loops, and the title screens' time per frame.
+# throughput against a stdio program, the queue against the stack at 1k, 10k and
+# 100k elements, peak memory over many restarts and sub-menu loops, the title
+# screens' time per frame and the sixel picture of the largest terminal.
 #
 # usage: bench/run.sh [BUILD_DIR [CMAKE_OPTIONS...]]     (default build-bench)
 # e.g. bench/run.sh build-bench-shared -DMATHSOL_STATIC=OFF for a shared link.
-# Runs are pinned to one processor when taskset is there (less noise).
+# RUNS=N sets the start-up runs (2000 by default; the other counts follow it).
+# Runs are pinned to one processor when taskset is there (less noise), and each
+# comparison takes turns run by run, so that a busy machine weighs on both alike:
+# the figure to read is the ratio's median, with its 10th to 90th percentile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -23,7 +27,9 @@ trap 'rm -rf "$work"' EXIT
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$(($(nproc) - 1))")
 
-# run_process's figures: "runs N  median X us  mean ...  peak RSS K KiB  status S".
+runs=${RUNS:-2000}
+# run_process's figures: "runs N  median X us  mean ...  peak RSS K KiB  status S",
+# with a peer one such line for each, then "ratio median R  p10 A  p90 B".
 measure() { "${pin[@]}" "$bench/bench_run_process" "$@"; }
 field() { sed -n "s/.* $1 \([0-9.]*\) .*/\1/p"; }
 
@@ -57,29 +63,64 @@ check_count() {
   fi
 }
 
-echo "== start-up: printf ' N' | mathsol, whole process (2000 runs each)"
+# The ratio line of a comparison, as "R (A to B)".
+ratio() { sed -n 's/^ratio median \([0-9.]*\)  p10 \([0-9.]*\)  p90 \([0-9.]*\)$/\1 (\2 to \3)/p'; }
+
+echo "== start-up: printf ' N' | mathsol against a static C writer of the same bytes ($runs runs each, in turns)"
 printf ' N' >"$work/startup"
 same_run "$work/startup" "$bench/bench_startup_floor" "$mathsol"
-floor=$(measure 2000 "$work/startup" "$bench/bench_startup_floor")
-prog=$(measure 2000 "$work/startup" "$mathsol")
-echo "floor (static C, same bytes): $floor"
-echo "mathsol:                      $prog"
-awk -v f="$(field median <<<"$floor")" -v p="$(field median <<<"$prog")" \
-  'BEGIN { printf "start-up: %.2fx the floor (median; target at most 1.5x)\n", p / f }'
+result=$(measure "$runs" "$work/startup" "$mathsol" "$bench/bench_startup_floor")
+echo "mathsol:                      $(sed -n 1p <<<"$result")"
+echo "floor (static C, same bytes): $(sed -n 2p <<<"$result")"
+echo "start-up: $(ratio <<<"$result")x the floor's time (target at most 1.25x)"
 
 echo
 echo "== throughput: 50,000 calculation-menu round trips (item 1, three operands, yes), output to /dev/null"
 trips=50000
+trip_runs=$((runs / 20 > 10 ? runs / 20 : 10))
 make_keys "$work/calc" ' YA\n' '1\n3\n1 2 3\nY' $((trips - 1))
 printf '1\n3\n1 2 3\nNN' >>"$work/calc"
 same_run "$work/calc" "$bench/bench_stdio_calc" "$mathsol"
-prog=$(measure 5 "$work/calc" "$mathsol")
-libc=$(measure 5 "$work/calc" "$bench/bench_stdio_calc")
-echo "mathsol:              $prog"
-echo "scanf/printf program: $libc"
-awk -v n=$trips -v p="$(field median <<<"$prog")" -v c="$(field median <<<"$libc")" 'BEGIN {
-  printf "mathsol: %.0f round trips/s; scanf/printf: %.0f round trips/s; mathsol at %.2fx their speed (target at least 1x)\n",
-    n / (p * 1e-6), n / (c * 1e-6), c / p }'
+result=$(measure "$trip_runs" "$work/calc" "$mathsol" "$bench/bench_stdio_calc")
+echo "mathsol:        $(sed -n 1p <<<"$result")"
+echo "stdio program:  $(sed -n 2p <<<"$result")"
+awk -v n=$trips -v p="$(sed -n 1p <<<"$result" | field median)" \
+  -v c="$(sed -n 2p <<<"$result" | field median)" \
+  -v r="$(sed -n 's/^ratio median \([0-9.]*\)  p10 \([0-9.]*\)  p90 \([0-9.]*\)$/\1 \2 \3/p' <<<"$result")" 'BEGIN {
+  split(r, q, " ")
+  printf "round trips/s: mathsol %.0f, stdio %.0f; mathsol at %.2fx its speed (%.2f to %.2f; target at least 1.25x)\n",
+    n / (p * 1e-6), n / (c * 1e-6), 1 / q[1], 1 / q[3], 1 / q[2] }'
+
+echo
+echo "== lists: a queue and a stack of N elements entered by a script (the queue's time against the stack's)"
+# Main-menu letter B, the list's item, the elements 1 to N with "y" and the next
+# element on one line, then "n" at the continue question and no at the
+# back-to-previous prompt; the keys run out at the back-to-main prompt.
+list_keys() {
+  awk -v item="$2" -v n="$3" 'BEGIN {
+    printf " yB\n%d\n1\n", item
+    for (i = 2; i <= n; i++) printf "y%d\n", i
+    printf "n\nn" }' >"$1"
+}
+for n in 1000 10000 100000; do
+  list_keys "$work/queue" 2 $n
+  list_keys "$work/stack" 1 $n
+  # The listing is the last screen: n entries each.
+  for list in queue stack; do
+    status=0
+    "$mathsol" <"$work/$list" >"$work/out" 2>/dev/null || status=$?
+    entries=$(awk 'BEGIN { RS = "\f" } { last = $0 } END { print gsub(/[0-9]->/, "", last) }' "$work/out")
+    if [[ $status != 1 || $entries != "$n" ]]; then
+      echo "bench/run.sh: $list of $n: status $status, $entries entries listed" >&2
+      exit 1
+    fi
+  done
+  list_runs=$((n >= 100000 ? 21 : 101))
+  result=$(measure "$list_runs" "$work/queue" "$mathsol" "$mathsol" "$work/stack")
+  printf '%6d elements: queue median %s us, stack median %s us; queue/stack %sx (target at most 2x)\n' \
+    $n "$(sed -n 1p <<<"$result" | field median)" "$(sed -n 2p <<<"$result" | field median)" \
+    "$(ratio <<<"$result")"
+done
 
 echo
 echo "== memory: peak resident memory after N turns (target: at most +1 MiB from 1 to 100,000)"
@@ -112,3 +153,8 @@ row "number bases: via main (restart)" ' YX\nY' ' YY YC\n1\n10\nNY' 'The bianry 
 echo
 echo "== graphics: the title screens into the framebuffer, time per frame (target at most 10 ms)"
 "${pin[@]}" "$bench/bench_title_screens" --benchmark_min_time=1 2>/dev/null | grep BM_
+
+echo
+echo "== the second title screen as a sixel picture, per frame (target at most 10 ms at 1920x1440)"
+"${pin[@]}" "$build/bin/bench_present_frame" --benchmark_filter=sixel --benchmark_min_time=1 \
+  2>/dev/null | grep sixel

@@ -1,14 +1,15 @@
-/* run_process RUNS INPUT PROGRAM [PEER]: runs PROGRAM RUNS times as a whole
+/* run_process RUNS INPUT PROGRAM [PEER [PEER_INPUT]]: runs PROGRAM RUNS times as a whole
    process, with INPUT as its standard input and its standard output and error
    thrown away (/dev/null), and prints the time a run took (median, mean,
    fastest), the processor time it used (mean of user and system time) and the
    largest peak resident memory of any run. A few runs before the timed ones
    warm the caches. Exits 1 when a run could not be started.
 
-   With a PEER, the two programs take turns run by run (which goes first turns
-   too), so that both see the same load of a busy machine; the peer's figures
-   follow, then the ratio of the program's time to the peer's, run by run:
-   its median and the spread from the 10th to the 90th percentile.
+   With a PEER (with PEER_INPUT as its standard input, when given), the two
+   take turns run by run (which goes first turns too), so that both see the
+   same load of a busy machine; the peer's figures follow, then the ratio of
+   the program's time to the peer's, run by run: its median and the spread
+   from the 10th to the 90th percentile.
 
    It is a small static C program because a child's peak resident memory, as
    the kernel counts it, starts from the memory of the process it was spawned
@@ -31,6 +32,7 @@ enum { kWarmUpRuns = 3 };
 /* The runs of one program. */
 struct Runs {
   char* argv[2];
+  const char* input;
   double* seconds;
   double total, total_cpu;
   long peak_kib;
@@ -49,10 +51,10 @@ static double cpu_seconds(const struct rusage* u) {
 }
 
 /* One run, counted as run i (a warm-up run when i is negative). */
-static int run_once(const char* input, struct Runs* r, int i) {
+static int run_once(struct Runs* r, int i) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, r->input, O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
@@ -97,16 +99,16 @@ static void report(const struct Runs* r, int runs) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc > 5) {
-    fprintf(stderr, "usage: run_process RUNS INPUT PROGRAM [PEER]\n");
+  if (argc < 4 || argc > 6) {
+    fprintf(stderr, "usage: run_process RUNS INPUT PROGRAM [PEER [PEER_INPUT]]\n");
     return 2;
   }
   int runs = atoi(argv[1]);
   if (runs < 1) runs = 1;
-  const char* input = argv[2];
-  int count = argc - 3;
-  struct Runs r[2] = {{{argv[3], NULL}, NULL, 0, 0, 0, 0},
-                      {{argc == 5 ? argv[4] : NULL, NULL}, NULL, 0, 0, 0, 0}};
+  int count = argc > 4 ? 2 : 1;
+  struct Runs r[2] = {
+      {{argv[3], NULL}, argv[2], NULL, 0, 0, 0, 0},
+      {{count == 2 ? argv[4] : NULL, NULL}, argc == 6 ? argv[5] : argv[2], NULL, 0, 0, 0, 0}};
   for (int k = 0; k < count; ++k) {
     r[k].seconds = calloc((size_t)runs, sizeof(double));
     if (!r[k].seconds) return 1;
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
   for (int i = -kWarmUpRuns; i < runs; ++i) {
     for (int k = 0; k < count; ++k) {
       struct Runs* which = &r[(k + i + kWarmUpRuns) % count];
-      if (!run_once(input, which, i)) {
+      if (!run_once(which, i)) {
         fprintf(stderr, "run_process: cannot run %s\n", which->argv[0]);
         return 1;
       }

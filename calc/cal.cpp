@@ -51,6 +51,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void cal(Pc& pc) { run_menu(pc, kMenu); }
+void cal(Pc& pc) { run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

@@ -2,6 +2,7 @@
 
 #include "lists/chain.h"
 #include "lists/continue_question.h"
+#include "pc/number_input.h"
 
 namespace mathsol {
 
@@ -9,9 +10,7 @@ HeldNode<nod> crea(Pc& pc, NodeHeap& heap) {
   auto fresh = heap.allocate<nod>();
   if (!fresh) return fresh;
   pc.con.printf("Enter an integer data\n");
-  // Input that holds no number (or has ended) stores 0.
-  fresh->inf = 0;
-  pc.con.scan_int(fresh->inf);
+  fresh->inf = read_int_or_zero(pc.con);
   fresh->Next = nullptr;
   return fresh;
 }

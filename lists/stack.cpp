@@ -2,6 +2,7 @@
 
 #include "lists/chain.h"
 #include "lists/continue_question.h"
+#include "pc/number_input.h"
 
 namespace mathsol {
 
@@ -9,9 +10,7 @@ HeldNode<node> creat(Pc& pc, NodeHeap& heap) {
   auto fresh = heap.allocate<node>();
   if (!fresh) return fresh;
   pc.con.printf("Enter an integer data\n");
-  // Input that holds no number (or has ended) stores 0.
-  fresh->info = 0;
-  pc.con.scan_int(fresh->info);
+  fresh->info = read_int_or_zero(pc.con);
   fresh->next = nullptr;
   return fresh;
 }

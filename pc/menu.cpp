@@ -7,15 +7,6 @@ namespace mathsol {
 
 namespace {
 
-void show(Console& con, const Menu& menu) {
-  con.clrscr();
-  con.printf(menu.head);
-  for (const MenuItem& item : menu.items) {
-    if (item.line) con.printf(item.line);
-  }
-  con.printf(menu.foot);
-}
-
 /// The item of a choice, or nullptr for a choice that has none.
 const MenuItem* item_of(const Menu& menu, Integer choice) {
   for (const MenuItem& item : menu.items) {
@@ -26,11 +17,12 @@ const MenuItem* item_of(const Menu& menu, Integer choice) {
 
 }  // namespace
 
-void run_menu(Pc& pc, const Menu& menu) {
+void run_menu(Pc& pc, const Menu& menu, std::string_view screen) {
   auto& con = pc.con;
   // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
   for (;;) {
-    show(con, menu);
+    con.clrscr();
+    con.printf(screen);
     Integer choice = read_int_or_zero(con);
     if (choice == 0) {
       name(pc);

@@ -2,6 +2,7 @@
 // A sub-menu as a table: its screen, its items and what follows a choice. Every
 // sub-menu of the program is one Menu run by run_menu.
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -30,9 +31,53 @@ struct Menu {
   bool wrong_choice_prompts = false;       ///< a wrong choice is followed by the prompts too
 };
 
-/// Shows the menu, reads the choice and runs its item. Choice 0 (also typed as
-/// 00) shows the second title screen and ends the program through exit(1). Yes
-/// at back-to-previous shows the menu again; it returns where it asks no prompts.
-void run_menu(Pc& pc, const Menu& menu);
+/// A menu's screen as one text (head, the item lines, foot), joined when the
+/// program is compiled: shown with one printf, it is what printing its pieces one
+/// by one shows, and far quicker. No piece may hold a "%" (a piece with one does
+/// not compile), since a "%" could start a conversion across two pieces.
+template <std::size_t N>
+struct MenuScreen {
+  char text[N] = {};
+  constexpr std::string_view view() const { return {text, N}; }
+};
+
+/// The length of the menu's joined screen.
+consteval std::size_t screen_length(const Menu& menu) {
+  std::size_t length = menu.head.size() + menu.foot.size();
+  for (const MenuItem& item : menu.items)
+    if (item.line) length += std::string_view(item.line).size();
+  return length;
+}
+
+template <std::size_t N>
+consteval MenuScreen<N> join_screen(const Menu& menu) {
+  MenuScreen<N> screen;
+  std::size_t at = 0;
+  auto put = [&](std::string_view piece) {
+    if (piece.find('%') != std::string_view::npos) throw "a menu's text holds a %";
+    for (char c : piece) screen.text[at++] = c;
+  };
+  put(menu.head);
+  for (const MenuItem& item : menu.items)
+    if (item.line) put(item.line);
+  put(menu.foot);
+  return screen;
+}
+
+/// The joined screen of the menu M.
+template <const Menu& M>
+inline constexpr auto kMenuScreen = join_screen<screen_length(M)>(M);
+
+/// Shows the menu (screen is its joined screen), reads the choice and runs its
+/// item. Choice 0 (also typed as 00) shows the second title screen and ends the
+/// program through exit(1). Yes at back-to-previous shows the menu again; it
+/// returns where it asks no prompts.
+void run_menu(Pc& pc, const Menu& menu, std::string_view screen);
+
+/// run_menu of the menu M, with its screen joined when the program is compiled.
+template <const Menu& M>
+void run_menu(Pc& pc) {
+  run_menu(pc, M, kMenuScreen<M>.view());
+}
 
 }  // namespace mathsol

@@ -3,13 +3,15 @@
 # configures and builds it. Each step it takes says so on one line of standard
 # error; a step with nothing to do says nothing.
 #
-# Usage: scripts/setup.sh [build|test|package]
+# Usage: scripts/setup.sh [build|test|package|web]
 #   build    (the default) what building and running the program needs; builds
 #            the program in build/ (scripts/run.sh)
 #   test     that and what the test suite needs; builds everything in build/,
 #            with the tests (scripts/test.sh)
 #   package  that and what making the Debian package needs; builds
 #            build-package/ (Release, prefix /usr) for scripts/package.sh
+#   web      what building the web page and its browser tests need (scripts/web.sh
+#            builds it, scripts/test_web.sh tests it); nothing is built here
 #
 # build/ is shared by run.sh and test.sh, and neither undoes the other: build
 # configures a new build/ without the tests but leaves a configured one as it
@@ -20,14 +22,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="Usage: scripts/setup.sh [build|test|package]"
+usage="Usage: scripts/setup.sh [build|test|package|web]"
 case $# in
   0) kind=build ;;
   1) kind=$1 ;;
   *) kind=many ;;
 esac
 case $kind in
-  build | test | package) ;;
+  build | test | package | web) ;;
   -h | --help)
     echo "$usage"
     exit 0
@@ -66,10 +68,20 @@ test_packages=(
 package_packages=(
   dpkg-dev
 )
+# The web page: emscripten, whose tools run on nodejs; the browser tests:
+# chromium, and npm for Playwright. A nodejs from elsewhere that brings its own
+# npm is kept.
+web_packages=(
+  emscripten
+  nodejs
+  chromium
+)
+command -v npm >/dev/null || web_packages+=(npm)
 
 packages=("${build_packages[@]}")
-[ "$kind" = test ] && packages+=("${test_packages[@]}")
+[ "$kind" = test ] && packages+=("${test_packages[@]}" "${web_packages[@]}")
 [ "$kind" = package ] && packages+=("${package_packages[@]}")
+[ "$kind" = web ] && packages+=("${web_packages[@]}")
 
 lock_seconds=${APT_LOCK_SECONDS:-600}
 sudo=()
@@ -151,4 +163,5 @@ case $kind in
       -DMATHSOL_DEBIAN_LAYOUT=ON
     scripts/build.sh build-package
     ;;
+  web) ;;
 esac

@@ -27,3 +27,4 @@ fi
 ctest --test-dir build-asan -j"$(nproc)" --output-on-failure
 fuzz/run.sh "${MATHSOL_FUZZ_SECONDS:-10}" build-asan
 scripts/test_package.sh
+scripts/test_web.sh

@@ -21,10 +21,10 @@ dpkg-deb -x "$deb" "$tmp/root"
 unpacked=$tmp/root/usr/bin/mathsol
 
 # The title screens' key, yes, the calculation menu, addition of 3 and 4, no, no.
-session=' YA\n1\n2\n3 4\nNN'
+session=$' YA\n1\n2\n3 4\nNN'
 run_session() {
   local status=0
-  printf "$session" | "$1" >"$2" 2>&1 || status=$?
+  printf '%s' "$session" | "$1" >"$2" 2>&1 || status=$?
   echo "$status"
 }
 expected_status=$(run_session build/bin/mathsol "$tmp/expected")
@@ -46,8 +46,9 @@ for file in $(gzip -dc "$page" | grep -o '/[^ ]*/c/tc/bgi/[a-z0-9.]*'); do
 done
 
 copyright=$tmp/root/usr/share/doc/mathsol/copyright
-grep -q '^MIT License$' "$copyright" && grep -q 'CC BY-SA 4.0' "$copyright" ||
+if ! grep -q '^MIT License$' "$copyright" || ! grep -q 'CC BY-SA 4.0' "$copyright"; then
   fail "the copyright file lacks the licence or the fonts' terms"
+fi
 
 lintian --fail-on error "$deb" || fail "lintian reports errors in $deb"
 echo "test_package.sh: $(basename "$deb") unpacked runs as build/bin/mathsol does; lintian: no error"

@@ -31,6 +31,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void manipulat(Pc& pc) { run_menu(pc, kMenu); }
+void manipulat(Pc& pc) { run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

@@ -21,7 +21,7 @@ Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
   return ending;
 }
 
-int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out) {
+int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out, int err_fd) {
   if (ending.signo) {
     // What was printed before the signal is the program's output as far as it got.
     try {
@@ -33,11 +33,11 @@ int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out) {
     SignalWatch::die_of(ending.signo);
   }
   signals.uninstall();
-  if (ending.write_error) return report_write_error(*ending.write_error);
+  if (ending.write_error) return report_write_error(*ending.write_error, err_fd);
   try {
     return report_stop(*ending.stop, out);
   } catch (const WriteError& e) {
-    return report_write_error(e);
+    return report_write_error(e, err_fd);
   }
 }
 

@@ -34,7 +34,8 @@ Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
                    const std::function<void()>& give_back);
 
 /// Tells the end on out, once the terminal is back, and puts the signal handlers
-/// back: returns the stop's exit status, or ends the process by the signal.
-int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out);
+/// back: returns the stop's exit status, or ends the process by the signal. A
+/// write error is told on err_fd.
+int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out, int err_fd = 2);
 
 }  // namespace mathsol

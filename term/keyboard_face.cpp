@@ -27,21 +27,22 @@ Stop run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOutpu
 
 }  // namespace
 
-int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program) {
+int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program,
+                      Descriptors fds) {
   SignalWatch signals(&TerminalModes::emergency_restore);
-  auto session = KeyboardSession::open(0, nullptr);
+  auto session = KeyboardSession::open(fds.in, nullptr);
   if (!session) {
     signals.uninstall();
-    return run_stream_face(drive_c, program);
+    return run_stream_face(drive_c, program, fds);
   }
-  FdSink out_bytes(1);
-  FdSink err_bytes(2, FdSink::OnError::kDrop);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamOutput output(out_bytes, err_bytes);
   Ending ending = run_guarded(
       signals,
       [&] { return run_on_keyboard(*session, signals, output, out_bytes, drive_c, program); },
       [&] { session->restore(); });
-  return tell_ending(ending, signals, output);
+  return tell_ending(ending, signals, output, fds.err);
 }
 
 }  // namespace mathsol

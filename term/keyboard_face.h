@@ -7,12 +7,15 @@
 #include <filesystem>
 
 #include "face/program.h"
+#include "term/io/descriptors.h"
 
 namespace mathsol {
 
-/// Runs program on file descriptors 0, 1 and 2; returns the exit status, or
-/// dies of an ending signal with the terminal given back. drive_c is the folder
-/// that the DOS drive "c:" stands for.
-int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program);
+/// Runs program on the descriptors fds (0, 1 and 2 by default); returns the exit
+/// status, or dies of an ending signal with the terminal given back. Input that
+/// is not a terminal gets the stream face. drive_c is the folder that the DOS
+/// drive "c:" stands for.
+int run_keyboard_face(const std::filesystem::path& drive_c, const Program& program,
+                      Descriptors fds = {});
 
 }  // namespace mathsol

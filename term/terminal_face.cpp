@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen_output.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
 #include "graphics/graphics.h"
@@ -13,7 +14,6 @@
 #include "term/picture/picture_kind.h"
 #include "term/plain/plain_face.h"
 #include "term/screen/display.h"
-#include "term/screen/terminal_output.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
@@ -45,7 +45,7 @@ class ShownOn {
 };
 
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
-                     TerminalOutput& output, const std::filesystem::path& drive_c,
+                     ScreenOutput& output, const std::filesystem::path& drive_c,
                      const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
@@ -63,25 +63,26 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
 }  // namespace
 
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
-                      const std::string& entry) {
+                      const std::string& entry, Descriptors fds) {
   SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
-  auto session = TerminalSession::open(0, 1, entry, &why);
+  auto session = TerminalSession::open(fds.in, fds.out, entry, &why);
   if (!session) {
     signals.uninstall();
-    return run_plain_face(drive_c, program, "mathsol: " + why + "; plain lines follow\n");
+    return run_plain_face(drive_c, program,
+                          "mathsol: " + why + "; running without screen control\n", fds);
   }
   TextScreen screen;
-  TerminalOutput output(screen);
+  ScreenOutput output(screen);
   Ending ending = run_guarded(
       signals, [&] { return run_in_terminal(*session, signals, screen, output, drive_c, program); },
       [&] { session->restore(); });
   // What the program wrote to its error stream stays readable after the terminal is back.
-  FdSink out_bytes(1);
-  FdSink err_bytes(2, FdSink::OnError::kDrop);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamOutput told(out_bytes, err_bytes);
   told.write_error(output.errors());
-  return tell_ending(ending, signals, told);
+  return tell_ending(ending, signals, told, fds.err);
 }
 
 }  // namespace mathsol

@@ -10,19 +10,21 @@
 // so is anything the program wrote to its error stream while it ran. An ending
 // signal ends the process by that signal. A terminal that cannot be taken over
 // gets a one-line notice on standard error, and the plain face runs instead
-// (term/plain/plain_face.h). Which terminals get which face: term/terminal_type.h.
+// (term/plain/plain_face.h; off a terminal, that is the stream face). Which
+// terminals get which face: term/terminal_type.h.
 
 #include <filesystem>
 #include <string>
 
 #include "face/program.h"
+#include "term/io/descriptors.h"
 
 namespace mathsol {
 
-/// Runs program on file descriptors 0, 1 and 2, which are terminals, driven by
-/// the terminfo entry named entry; returns the exit status. drive_c is the
-/// folder that the DOS drive "c:" stands for.
+/// Runs program on the descriptors fds (0, 1 and 2 by default), whose input and
+/// output are terminals, driven by the terminfo entry named entry; returns the
+/// exit status. drive_c is the folder that the DOS drive "c:" stands for.
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
-                      const std::string& entry);
+                      const std::string& entry, Descriptors fds = {});
 
 }  // namespace mathsol

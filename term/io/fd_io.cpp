@@ -31,9 +31,9 @@ size_t FdSource::read(char* buf, size_t n) {
   }
 }
 
-int report_write_error(const WriteError& e) {
+int report_write_error(const WriteError& e, int err_fd) {
   std::string text = std::string("mathsol: write error: ") + std::strerror(e.error) + "\n";
-  FdSink err(2, FdSink::OnError::kDrop);
+  FdSink err(err_fd, FdSink::OnError::kDrop);
   err.write(text);
   return 2;
 }

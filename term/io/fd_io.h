@@ -27,9 +27,9 @@ struct WriteError {
   int error = 0;
 };
 
-/// Writes "mathsol: write error: <reason>" on standard error; returns the exit
-/// status for it, 2.
-int report_write_error(const WriteError& e);
+/// Writes "mathsol: write error: <reason>" to err_fd (standard error); returns
+/// the exit status for it, 2.
+int report_write_error(const WriteError& e, int err_fd = 2);
 
 /// Writes a file descriptor through a buffer; flush sends what is buffered.
 class FdSink : public ByteSink {

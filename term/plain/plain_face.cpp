@@ -62,25 +62,25 @@ Stop run_plain(KeyboardSession& session, SignalWatch& signals, PlainOutput& outp
 }  // namespace
 
 int run_plain_face(const std::filesystem::path& drive_c, const Program& program,
-                   const std::string& notice) {
-  FdSink err_bytes(2, FdSink::OnError::kDrop);
+                   const std::string& notice, Descriptors fds) {
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   if (!notice.empty()) {
     err_bytes.write(notice);
     err_bytes.flush();
   }
   SignalWatch signals(&TerminalModes::emergency_restore);
-  auto session = KeyboardSession::open(0, nullptr);
+  auto session = KeyboardSession::open(fds.in, nullptr);
   if (!session) {
     signals.uninstall();
-    return run_stream_face(drive_c, program);
+    return run_stream_face(drive_c, program, fds);
   }
   std::setlocale(LC_CTYPE, "");
-  FdSink out_bytes(1);
+  FdSink out_bytes(fds.out);
   PlainOutput output(out_bytes, err_bytes, locale_is_utf8());
   Ending ending = run_guarded(
       signals, [&] { return run_plain(*session, signals, output, drive_c, program); },
       [&] { session->restore(); });
-  return tell_ending(ending, signals, output);
+  return tell_ending(ending, signals, output, fds.err);
 }
 
 }  // namespace mathsol

@@ -11,14 +11,15 @@
 #include <string>
 
 #include "face/program.h"
+#include "term/io/descriptors.h"
 
 namespace mathsol {
 
-/// Runs program on file descriptors 0, 1 and 2; returns the exit status, or
-/// dies of an ending signal with the terminal given back. notice, when not
-/// empty, is written to standard error first. drive_c is the folder that the
-/// DOS drive "c:" stands for.
+/// Runs program on the descriptors fds (0, 1 and 2 by default); returns the exit
+/// status, or dies of an ending signal with the terminal given back. notice,
+/// when not empty, is written to standard error first. Off a terminal, the
+/// stream face runs. drive_c is the folder that the DOS drive "c:" stands for.
 int run_plain_face(const std::filesystem::path& drive_c, const Program& program,
-                   const std::string& notice = {});
+                   const std::string& notice = {}, Descriptors fds = {});
 
 }  // namespace mathsol

@@ -8,7 +8,7 @@
 //
 // One at a time: the saved modes are kept where a crash handler can reach them.
 // Once armed, emergency_restore() writes the terminal's reset bytes (if any) and
-// puts the saved modes back, with write and tcsetattr only.
+// puts the saved modes back, with write, poll and tcsetattr only.
 
 #include <termios.h>
 

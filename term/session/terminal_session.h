@@ -15,7 +15,7 @@
 //
 // For crash handlers, TerminalModes::emergency_restore() puts the saved modes
 // back and writes the terminal's own sgr0, cnorm, rmkx and rmcup strings, with
-// write and tcsetattr only.
+// write, poll and tcsetattr only.
 
 #include <cstdio>
 #include <functional>

@@ -23,10 +23,10 @@ class EndAtOnce : public StopListener {
 
 }  // namespace
 
-int run_stream_face(const std::filesystem::path& drive_c, const Program& program) {
-  FdSource in_bytes(0);
-  FdSink out_bytes(1);
-  FdSink err_bytes(2, FdSink::OnError::kDrop);
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+  FdSource in_bytes(fds.in);
+  FdSink out_bytes(fds.out);
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamConsole stream(in_bytes, out_bytes, err_bytes);
   EndAtOnce end(stream);
   stream.console().set_stop_listener(&end);
@@ -35,7 +35,7 @@ int run_stream_face(const std::filesystem::path& drive_c, const Program& program
     return stream.report(program(stream.console(), gfx));
   } catch (const WriteError& e) {
     // Standard output takes nothing more: the run is over.
-    return report_write_error(e);
+    return report_write_error(e, fds.err);
   }
 }
 

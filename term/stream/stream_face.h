@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "face/program.h"
+#include "term/io/descriptors.h"
 
 namespace mathsol {
 
-/// Runs program on file descriptors 0, 1 and 2; returns the exit status.
-/// drive_c is the folder that the DOS drive "c:" stands for.
-int run_stream_face(const std::filesystem::path& drive_c, const Program& program);
+/// Runs program on the descriptors fds (0, 1 and 2 by default); returns the exit
+/// status. drive_c is the folder that the DOS drive "c:" stands for.
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program,
+                    Descriptors fds = {});
 
 }  // namespace mathsol

@@ -51,18 +51,6 @@ const Expected kSecondScreenCentred[] = {
     {"Miss.Mirel Tasso", 319, 319, 1},
 };
 
-/// The first title screen's calls, as main makes them (name follows at once and
-/// blanks it, so it is drawn here on its own).
-void draw_first_screen(Graphics& gfx) {
-  Integer gd = 0, gm = 0;
-  gfx.initgraph(gd, gm, kBgiDirectory);
-  gfx.setcolor(4);
-  gfx.outtextxy(190, 30, "*****HALVERN STUDY HALL*****");
-  gfx.setcolor(1);
-  gfx.outtextxy(290, 50, "By");
-  gfx.outtextxy(220, 60, "***DORIN VELL KAST***");
-}
-
 /// The second title screen as name shows it while it waits for its key.
 Snapshot second_screen(ScriptedPc& run) {
   mathsol::name(run.pc);
@@ -116,8 +104,10 @@ const DrawnText* find_text(const std::vector<DrawnText>& texts, std::string_view
 }
 
 TEST(TitleScreens, FirstScreenHasItsThreeTextsInTheDefaultFont) {
-  Graphics gfx(build_drive_c());
-  draw_first_screen(gfx);
+  // name follows at once in main and blanks it, so it is drawn here on its own.
+  ScriptedPc run("", build_drive_c());
+  first_title_screen(run.pc);
+  const Graphics& gfx = run.gfx;
   ASSERT_TRUE(gfx.active());
   save_png(gfx.frame(), "first_title_screen.png");
   // Each text exactly where it belongs, and not one pixel drawn beside them.

@@ -1,8 +1,13 @@
-// The built mathsol with standard input on a pseudo-terminal and standard output
-// to a file: keys from the terminal one at a time, the stream face's bytes out,
-// and the terminal given back after every kind of end.
+// The keyboard face: keys from a terminal one at a time, the stream face's bytes
+// out, and the terminal given back after every kind of end. Most tests run the
+// built mathsol with standard input on a pseudo-terminal and standard output to a
+// file; the first runs the face in this process with a program of its own.
+
+#include "term/keyboard_face.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +17,9 @@
 #include <sstream>
 #include <vector>
 
+#include "console/console.h"
+#include "console/stop.h"
+#include "graphics/graphics.h"
 #include "pty_terminal.h"
 #include "support.h"
 
@@ -58,6 +66,55 @@ void wait_for_modes(PtyTerminal& t) {
 
 void expect_modes_restored(const PtyTerminal& t) {
   EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
+/// What comes out of a pseudo-terminal's master until want bytes came, or
+/// nothing more comes within a second.
+std::string read_master(int master, std::size_t want) {
+  std::string text;
+  char buf[256];
+  pollfd in = {master, POLLIN, 0};
+  while (text.size() < want && ::poll(&in, 1, 1000) > 0) {
+    ssize_t n = ::read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+TEST(KeyboardFace, RunsTheProgramItIsHandedOnItsDescriptors) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  // Raw modes before the keys are typed ahead, so that the terminal's own line
+  // mode takes none of them; the face sets its modes over these and gives them back.
+  struct termios before {};
+  ASSERT_EQ(tcgetattr(slave, &before), 0);
+  cfmakeraw(&before);
+  ASSERT_EQ(tcsetattr(slave, TCSANOW, &before), 0);
+  std::string keys =
+      "4x\x7f"
+      "2\r";
+  ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  Program program = [](Console& con, graphics::Graphics&) {
+    Integer n = 0;
+    con.scan_int(n);
+    con.printf("got %d\n", {n});
+    return Stop(StopKind::kExit, 5);
+  };
+  EXPECT_EQ(run_keyboard_face(testing::test_drive_c(), program, {slave, out[1], out[1]}), 5);
+  ::close(out[1]);
+  char buf[64];
+  ssize_t n = ::read(out[0], buf, sizeof buf);
+  EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0), "got 42\n");
+  // The typed line's echo is on the terminal only; the output is all the pipe's.
+  std::string echo = "4x\b \b2\r\n";
+  EXPECT_EQ(read_master(master, echo.size()), echo);
+  struct termios after {};
+  ASSERT_EQ(tcgetattr(slave, &after), 0);
+  EXPECT_TRUE(testing::same_modes(after, before));
+  for (int fd : {master, slave, out[0]}) ::close(fd);
 }
 
 TEST(KeyboardFace, SameBytesAsTheStreamFaceOnTheSameKeys) {

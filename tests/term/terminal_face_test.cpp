@@ -179,12 +179,17 @@ TEST(TerminalFace, EverySessionAndEveryEnd) {
 }
 
 TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
-  // A copy of the program with no driver file beside it.
-  auto dir =
-      std::filesystem::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "bin");
-  std::filesystem::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol",
-                             std::filesystem::copy_options::overwrite_existing);
+  // A copy of the program, and of the terminal program it hands the terminal to,
+  // with no driver file beside them.
+  namespace fs = std::filesystem;
+  auto dir = fs::temp_directory_path() / ("mathsol-nodata-" + std::to_string(getpid()));
+  fs::path terminal = MATHSOL_TERMINAL_BINARY;
+  fs::path build = fs::path(MATHSOL_BINARY).parent_path().parent_path();
+  fs::path libexec = dir / fs::relative(terminal.parent_path(), build);
+  fs::create_directories(dir / "bin");
+  fs::create_directories(libexec);
+  fs::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol", fs::copy_options::overwrite_existing);
+  fs::copy_file(terminal, libexec / terminal.filename(), fs::copy_options::overwrite_existing);
   PtyOptions options;
   options.binary = (dir / "bin" / "mathsol").string();
   {
@@ -195,7 +200,24 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
               std::string::npos)
         << t.screen();
   }
-  std::filesystem::remove_all(dir);
+  fs::remove_all(dir);
+}
+
+// Without its terminal program beside it, mathsol says so and ends as a shell
+// does for a command it cannot run.
+TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
+  namespace fs = std::filesystem;
+  auto dir = fs::temp_directory_path() / ("mathsol-alone-" + std::to_string(getpid()));
+  fs::create_directories(dir / "bin");
+  fs::copy_file(MATHSOL_BINARY, dir / "bin" / "mathsol", fs::copy_options::overwrite_existing);
+  PtyOptions options;
+  options.binary = (dir / "bin" / "mathsol").string();
+  {
+    PtyTerminal t(options);
+    EXPECT_EQ(t.wait_exit(), 127);
+    EXPECT_NE(t.screen().find("mathsol: cannot run"), std::string::npos) << t.screen();
+  }
+  fs::remove_all(dir);
 }
 
 /// A signal that ends the program: sent to it (0: Ctrl-C typed).

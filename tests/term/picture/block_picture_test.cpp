@@ -31,18 +31,6 @@ std::vector<DrawnText> title_screen(void (*screen)(Pc&)) {
   return m.gfx().texts();
 }
 
-void first_title_screen_only(Pc& pc) {
-  // main draws the first title screen and then calls name, which blanks it;
-  // the test stops main at name's key read, before name begins.
-  Integer gd = 0, gm = 0;
-  pc.gfx.initgraph(gd, gm, kBgiDirectory);
-  pc.gfx.setcolor(4);
-  pc.gfx.outtextxy(190, 30, "*****HALVERN STUDY HALL*****");
-  pc.gfx.setcolor(1);
-  pc.gfx.outtextxy(290, 50, "By");
-  pc.gfx.outtextxy(220, 60, "***DORIN VELL KAST***");
-}
-
 /// Reads large block letters back: the pixels of the quadrant cells, matched
 /// against the 8x8 glyphs of the printable characters, longest first.
 std::string read_block_letters(const BlockPicture& pic, int top, int colour) {
@@ -181,7 +169,7 @@ TEST(BlockPicture, FitsTheRowsATerminalHas) {
 }
 
 TEST(BlockPicture, FirstTitleScreenKeepsItsLinesApart) {
-  BlockPicture pic(title_screen(first_title_screen_only), glyphs());
+  BlockPicture pic(title_screen(first_title_screen), glyphs());
   int a = find_row(pic, "*****HALVERN STUDY HALL*****", 190 / 8);
   int b = find_row(pic, "By", 290 / 8);
   int c = find_row(pic, "***DORIN VELL KAST***", 220 / 8);

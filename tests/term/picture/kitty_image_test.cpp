@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/png_writer.h"
 #include "png_payload.h"
 #include "term/picture/base64.h"
 #include "term/picture/picture_fit.h"
@@ -13,15 +12,12 @@
 namespace mathsol {
 namespace {
 
-using graphics::Framebuffer;
-using testing::expect_png_of;
 using testing::from_base64;
-using testing::noise_frame;
 
 TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
-  Framebuffer fb = noise_frame();
-  std::vector<unsigned char> png;
-  ASSERT_TRUE(graphics::encode_png(fb, png, nullptr));
+  graphics::Framebuffer fb = testing::noise_frame();
+  std::vector<unsigned char> png = testing::png_of(fb);
+  ASSERT_FALSE(png.empty());
   PictureFit fit{800, 600, 80, 24, true};
   std::string out = kitty_image(png, fit);
   // Pieces: ESC _ G keys ; payload ESC \, the first with the placement's keys.
@@ -43,7 +39,7 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
   for (std::size_t i = 1; i + 1 < keys.size(); ++i) EXPECT_EQ(keys[i], "m=1");
   EXPECT_EQ(keys.back(), "m=0");
   EXPECT_EQ(from_base64(payload), png);
-  expect_png_of(from_base64(payload), fb);
+  testing::expect_png_of(from_base64(payload), fb);
   // Bound by the height, only the rows are given; a small PNG takes one piece.
   fit.width_bound = false;
   EXPECT_EQ(kitty_image(png, fit).find("a=T,f=100,q=2,C=1,r=24,"), 3u);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "graphics/palette.h"
+#include "graphics/png_writer.h"
 
 namespace mathsol::testing {
 
@@ -65,6 +66,12 @@ Framebuffer noise_frame() {
       fb.set(x, y, static_cast<std::uint8_t>(v >> 28));
     }
   return fb;
+}
+
+std::vector<unsigned char> png_of(const Framebuffer& fb) {
+  std::vector<unsigned char> png;
+  if (!graphics::encode_png(fb, png, nullptr)) png.clear();
+  return png;
 }
 
 }  // namespace mathsol::testing

@@ -18,4 +18,7 @@ void expect_png_of(const std::vector<unsigned char>& png, const graphics::Frameb
 /// A 640x480 frame of pixels that do not compress much, so that its PNG is large.
 graphics::Framebuffer noise_frame();
 
+/// The frame as a PNG, as the pictures carry it; empty when it cannot be made.
+std::vector<unsigned char> png_of(const graphics::Framebuffer& fb);
+
 }  // namespace mathsol::testing

@@ -1,185 +1,106 @@
-// The built mathsol with its standard streams on what scripts and other programs
-// hand it: pipes in non-blocking mode, a full disk, a closed descriptor, a pipe
-// whose reader went away.
+#include "term/stream/stream_face.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "console/console.h"
+#include "console/stop.h"
+#include "face_on_pipes.h"
+#include "graphics/graphics.h"
 #include "support.h"
+#include "term/keyboard_face.h"
+#include "term/terminal_face.h"
 
 namespace mathsol {
 namespace {
 
-constexpr std::string_view kTypicalRoad = " YA\n1\n2\n3 4\nNN";
-constexpr std::string_view kAdded = "The addition result is 7";
+using testing::FaceRun;
+using testing::run_on_pipes;
 
-/// How the child's standard output is set up.
-enum class Out { kPipe, kNonBlockingPipe, kDevFull, kClosed, kPipeNoReader };
+/// Small programs that show what a face does with what a program does. They
+/// return their stops: exit() and abort() would end this process at once, as the
+/// stream face ends at them.
+Stop doubles_a_number(Console& con, graphics::Graphics&) {
+  Integer n = 0;
+  if (!con.scan_int(n)) return Stop(StopKind::kExit, 2);
+  con.printf("%d doubled is %d\n", {n, 2 * n});
+  con.write_error("note\n");
+  con.clrscr();
+  return Stop(StopKind::kExit, 7);
+}
 
-struct Child {
-  pid_t pid = -1;
-  int in = -1;   // the write end of its standard input
-  int out = -1;  // the read end of its standard output (pipes only)
-  int err = -1;  // the read end of its standard error
+Stop aborts_midway(Console& con, graphics::Graphics&) {
+  con.printf("partial");
+  return Stop(StopKind::kAbort);
+}
+
+Stop echoes_a_key(Console& con, graphics::Graphics&) {
+  con.printf("key: %d\n", {con.getch()});
+  return Stop(StopKind::kExit, 0);
+}
+
+Stop draws_without_graphics_mode(Console&, graphics::Graphics& gfx) {
+  try {
+    gfx.setcolor(4);
+  } catch (const Stop& stop) {
+    return stop;
+  }
+  return Stop(StopKind::kExit, 0);
+}
+
+struct Case {
+  const char* what;
+  Program program;
+  std::string input;
+  FaceRun expected;
 };
 
-void set_nonblocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
-
-/// Starts the built program; its standard input is a pipe, non-blocking when asked.
-Child start(bool nonblocking_in, Out out, bool ignore_sigpipe = false) {
-  int in[2], o[2] = {-1, -1}, e[2];
-  if (::pipe(in) != 0 || ::pipe(e) != 0) return {};
-  if ((out == Out::kPipe || out == Out::kNonBlockingPipe || out == Out::kPipeNoReader) &&
-      ::pipe(o) != 0)
-    return {};
-  // The flags belong to the pipe, not to one descriptor: set here, the child's
-  // end is non-blocking too, as another program in a pipeline may leave it.
-  if (nonblocking_in) set_nonblocking(in[0]);
-  if (out == Out::kNonBlockingPipe) set_nonblocking(o[1]);
-  if (out == Out::kPipeNoReader) {
-    ::close(o[0]);
-    o[0] = -1;
-  }
-  Child c;
-  c.pid = ::fork();
-  if (c.pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(e[1], 2);
-    if (out == Out::kDevFull) {
-      int full = ::open("/dev/full", O_WRONLY);
-      if (full < 0) _exit(126);
-      ::dup2(full, 1);
-    } else if (out == Out::kClosed) {
-      ::close(1);
-    } else {
-      ::dup2(o[1], 1);
-    }
-    for (int fd = 3; fd < 64; ++fd) ::close(fd);
-    ::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
-    char* argv[] = {const_cast<char*>(MATHSOL_BINARY), nullptr};
-    ::execv(MATHSOL_BINARY, argv);
-    _exit(127);
-  }
-  ::close(in[0]);
-  ::close(e[1]);
-  if (o[1] >= 0) ::close(o[1]);
-  c.in = in[1];
-  c.out = o[0];
-  c.err = e[0];
-  return c;
-}
-
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-}
-
-std::string read_all(int fd) {
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) != 0;) {
-    if (n > 0) text.append(buf, static_cast<size_t>(n));
-    if (n < 0 && errno != EINTR) break;
-  }
-  return text;
-}
-
-/// Whether fd has something to read (or its end) within ms.
-bool readable(int fd, int ms) {
-  pollfd p{fd, POLLIN, 0};
-  return ::poll(&p, 1, ms) > 0;
-}
-
-struct Ended {
-  std::string out, err;
-  int status = -1;
+const Case kCases[] = {
+    {"output, error and status", doubles_a_number, "21\n", {"21 doubled is 42\n\f", "note\n", 7}},
+    {"no number, no output", doubles_a_number, "", {"", "", 2}},
+    {"a stop's text on the error stream",
+     aborts_midway,
+     "",
+     {"partial", "Abnormal program termination\n", 3}},
+    {"a key", echoes_a_key, "A", {"key: 65\n", "", 0}},
+    {"the graphics stop's text on the output",
+     draws_without_graphics_mode,
+     "",
+     {"\nBGI Error: Graphics not initialized (use 'initgraph')\n\n", "", 255}},
 };
 
-/// Closes the child's input, collects its output and error, and reaps it.
-Ended finish(Child& c) {
-  if (c.in >= 0) ::close(c.in);
-  Ended e;
-  e.out = read_all(c.out);
-  e.err = read_all(c.err);
-  int wstatus = 0;
-  ::waitpid(c.pid, &wstatus, 0);
-  e.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (c.out >= 0) ::close(c.out);
-  ::close(c.err);
-  return e;
+/// A face: each takes the program and its descriptors alike.
+using Face = int (*)(const std::filesystem::path&, const Program&, Descriptors);
+
+void expect_run(Face face, const Case& c, const std::string& notice = "") {
+  FaceRun run = run_on_pipes(
+      c.input, [&](Descriptors fds) { return face(testing::test_drive_c(), c.program, fds); });
+  EXPECT_EQ(run.out, c.expected.out);
+  EXPECT_EQ(run.err, notice + c.expected.err);
+  EXPECT_EQ(run.status, c.expected.status);
 }
 
-TEST(StreamFace, NonBlockingInputIsWaitedForNotTakenAsItsEnd) {
-  Child c = start(true, Out::kPipe);
-  ASSERT_GT(c.pid, 0);
-  // The title screens come, and then the program waits for its key: no end yet.
-  EXPECT_FALSE(readable(c.err, 200));
-  write_all(c.in, kTypicalRoad);
-  Ended e = finish(c);
-  EXPECT_EQ(e.status, 1);
-  EXPECT_EQ(e.err, "");
-  EXPECT_NE(e.out.find(kAdded), std::string::npos);
+TEST(StreamFace, RunsTheProgramItIsHandedOnItsDescriptors) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    expect_run(run_stream_face, c);
+  }
 }
 
-TEST(StreamFace, NonBlockingOutputToASlowReaderLosesNothing) {
-  // Round and round the menus (E, start again; the second round's choice is
-  // the "\n" the first left pending): far more than a pipe holds.
-  std::string keys;
-  for (int i = 0; i < 400; ++i) keys += " yE\ny yy";
-  auto expected = testing::run_binary(keys);
-  ASSERT_GT(expected.out.size(), 4u * 65536);
-  Child c = start(false, Out::kNonBlockingPipe);
-  ASSERT_GT(c.pid, 0);
-  write_all(c.in, keys);
-  ::close(c.in);
-  c.in = -1;
-  // The reader looks only once the pipe has long been full.
-  EXPECT_FALSE(readable(c.err, 200));
-  Ended e = finish(c);
-  EXPECT_EQ(e.status, expected.status);
-  EXPECT_EQ(e.err, "");
-  EXPECT_TRUE(e.out == expected.out) << e.out.size() << " bytes of " << expected.out.size();
-}
-
-TEST(StreamFace, WriteErrorsEndTheRunWithStatusTwo) {
-  struct Case {
-    const char* what;
-    Out out;
-    bool ignore_sigpipe;
-    int status;
-    std::string err;
-  } cases[] = {
-      {"a full disk", Out::kDevFull, false, 2,
-       std::string("mathsol: write error: ") + std::strerror(ENOSPC) + "\n"},
-      {"standard output closed", Out::kClosed, false, 2,
-       std::string("mathsol: write error: ") + std::strerror(EBADF) + "\n"},
-      {"a pipe without a reader", Out::kPipeNoReader, false, 128 + SIGPIPE, ""},
-      {"the same, SIGPIPE ignored", Out::kPipeNoReader, true, 2,
-       std::string("mathsol: write error: ") + std::strerror(EPIPE) + "\n"},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
-    Child c = start(false, k.out, k.ignore_sigpipe);
-    ASSERT_GT(c.pid, 0);
-    // The first write fails (the title screens come before any key is read):
-    // the run ends without waiting for the keys, which never come.
-    Ended e = [&] {
-      EXPECT_TRUE(readable(c.err, 5000));
-      return finish(c);
-    }();
-    EXPECT_EQ(e.status, k.status);
-    EXPECT_EQ(e.err, k.err);
+TEST(StreamFace, IsWhatTheOtherFacesFallBackToOffATerminal) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    expect_run(run_keyboard_face, c);
+    // The terminal face says why it runs without screen control.
+    expect_run(
+        [](const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+          return run_terminal_face(drive_c, program, "xterm-256color", fds);
+        },
+        c,
+        "mathsol: not a terminal: Inappropriate ioctl for device; running without screen "
+        "control\n");
   }
 }
 

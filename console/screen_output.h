@@ -1,7 +1,8 @@
 #pragma once
-// The screen of the terminal face: formatted output into the 80x25 text screen
-// model. The error stream shows on the screen too, as the PC's did, and is kept,
-// to be written to the real standard error once the terminal is given back.
+// Output into the 80x25 text screen model, for the faces that show the model (the
+// terminal, the page): formatted output on the screen, and the error stream on
+// the screen too, as the PC's showed it, and kept besides, to be shown once the
+// program has ended.
 
 #include <string>
 #include <string_view>
@@ -11,9 +12,9 @@
 
 namespace mathsol {
 
-class TerminalOutput : public OutputDevice {
+class ScreenOutput : public OutputDevice {
  public:
-  explicit TerminalOutput(TextScreen& screen) : screen_(screen) {}
+  explicit ScreenOutput(TextScreen& screen) : screen_(screen) {}
 
   void write(std::string_view bytes) override { screen_.put(bytes); }
   void clear_screen() override { screen_.clear(); }

@@ -1,0 +1,11 @@
+#include "web/web_keyboard.h"
+
+namespace mathsol::web {
+
+int WebKeyboard::next_key() {
+  while (keys_.empty())
+    if (!waiter_.wait(keys_)) return kNoKey;
+  return keys_.pop();
+}
+
+}  // namespace mathsol::web

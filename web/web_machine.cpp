@@ -1,0 +1,12 @@
+#include "web/web_machine.h"
+
+namespace mathsol::web {
+
+WebMachine::WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter)
+    : output_(screen_), keyboard_(keys_, waiter, screen_), con_(keyboard_, output_), gfx_(drive_c) {
+  gfx_.set_observer(this);
+}
+
+WebMachine::~WebMachine() { gfx_.set_observer(nullptr); }
+
+}  // namespace mathsol::web
