@@ -7,6 +7,7 @@
 #include "term/guarded_run.h"
 #include "term/io/fd_io.h"
 #include "term/keys/tty_keyboard.h"
+#include "term/screen/glyph_fallback.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
@@ -20,6 +21,7 @@ Stop run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOutpu
                      ByteSink& out_bytes, const std::filesystem::path& drive_c,
                      const Program& program) {
   TtyKeyboard keyboard(session, signals, &out_bytes);
+  keyboard.echo_ascii(!users_locale_is_utf8());
   Console con(keyboard, output);
   graphics::Graphics gfx(drive_c);
   return program(con, gfx);

@@ -1,7 +1,5 @@
 #include "term/plain/plain_face.h"
 
-#include <clocale>
-
 #include "console/console.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
@@ -52,7 +50,7 @@ Stop run_plain(KeyboardSession& session, SignalWatch& signals, PlainOutput& outp
                const std::filesystem::path& drive_c, const Program& program) {
   FlushBeforeWait before_wait(output);
   TtyKeyboard keyboard(session, signals, &before_wait);
-  keyboard.echo_ascii(!locale_is_utf8());
+  keyboard.echo_ascii(!users_locale_is_utf8());
   Console con(keyboard, output);
   graphics::Graphics gfx(drive_c);
   TextsShown shown(gfx, output);
@@ -74,9 +72,8 @@ int run_plain_face(const std::filesystem::path& drive_c, const Program& program,
     signals.uninstall();
     return run_stream_face(drive_c, program, fds);
   }
-  std::setlocale(LC_CTYPE, "");
   FdSink out_bytes(fds.out);
-  PlainOutput output(out_bytes, err_bytes, locale_is_utf8());
+  PlainOutput output(out_bytes, err_bytes, users_locale_is_utf8());
   Ending ending = run_guarded(
       signals, [&] { return run_plain(*session, signals, output, drive_c, program); },
       [&] { session->restore(); });

@@ -2,7 +2,9 @@
 
 #include <langinfo.h>
 
+#include <clocale>
 #include <cstring>
+#include <string>
 
 #include "console/cp437.h"
 
@@ -35,6 +37,15 @@ GlyphRange glyph_range(bool utf8_locale, const char* term) {
 }
 
 bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+bool users_locale_is_utf8() {
+  const char* now = std::setlocale(LC_CTYPE, nullptr);
+  std::string was = now ? now : "C";
+  std::setlocale(LC_CTYPE, "");
+  bool utf8 = locale_is_utf8();
+  std::setlocale(LC_CTYPE, was.c_str());
+  return utf8;
+}
 
 char ascii_glyph(char32_t glyph) {
   if (glyph >= 0x20 && glyph < 0x7F) return static_cast<char>(glyph);

@@ -22,6 +22,9 @@ enum class GlyphRange { kUnicode, kConsole, kAscii };
 GlyphRange glyph_range(bool utf8_locale, const char* term);
 /// Whether the character set of the locale LC_CTYPE is set to is UTF-8.
 bool locale_is_utf8();
+/// Whether the character set of the user's locale (LANG, LC_ALL, LC_CTYPE) is
+/// UTF-8; the program's own locale is left as it was.
+bool users_locale_is_utf8();
 
 /// The ASCII stand-in for a glyph ('?' for one it has none for).
 char ascii_glyph(char32_t glyph);
