@@ -27,9 +27,17 @@ constexpr int kAttributesTimeoutMs = 200;
 
 const char* environment(const char* name) { return std::getenv(name); }
 
-PictureKind picture_kind(TerminalKeyboard& keyboard) {
-  if (auto kind = picture_kind_from_environment(environment)) return *kind;
-  return choose_picture_kind(environment, keyboard.ask_device_attributes(kAttributesTimeoutMs));
+/// The kind of picture the terminal shows, and for sixel the largest it takes.
+void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
+  if (auto kind = picture_kind_from_environment(environment))
+    return display.set_picture_kind(*kind);
+  auto attributes = keyboard.ask_device_attributes(kAttributesTimeoutMs);
+  PictureKind kind = choose_picture_kind(environment, attributes);
+  display.set_picture_kind(kind);
+  // A terminal that left the first query unanswered is not kept waiting on a second.
+  if (kind == PictureKind::kSixel && attributes)
+    display.set_sixel_limit(
+        keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
 }
 
 /// The graphics layer shown on the display while it lives.
@@ -51,11 +59,7 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   Display display(session, screen, gfx);
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
-  PictureKind kind = picture_kind(keyboard);
-  display.set_picture_kind(kind);
-  if (kind == PictureKind::kSixel)
-    display.set_sixel_limit(
-        keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
+  choose_pictures(keyboard, display);
   ShownOn shown(gfx, display);
   return program(con, gfx);
 }
