@@ -77,8 +77,21 @@ var mathsolPage = (function () {
     cursor.row = row;
     cursor.column = column;
     drawCursor();
-    if (screenText.textContent !== text) screenText.textContent = text;
+    showText(text);
     stats.lastPresentAt = performance.now();
+  }
+
+  // One element a row, each changed only when its text does, so that a screen
+  // reader says what changed rather than the whole screen again.
+  const textRows = [];
+  function showText(text) {
+    const lines = text.split('\n');
+    lines.pop();  // every line ends with "\n"
+    while (textRows.length < lines.length) textRows.push(screenText.appendChild(document.createElement('div')));
+    textRows.forEach((row, i) => {
+      const line = lines[i] ?? '';
+      if (row.textContent !== line) row.textContent = line;
+    });
   }
 
   function wake() {
@@ -87,14 +100,18 @@ var mathsolPage = (function () {
     if (waiter) waiter();
   }
 
+  // Keys before the program runs (the WebAssembly still loading) are dropped.
+  let ready = false;
+  Module.onRuntimeInitialized = () => { ready = true; };
+
   function pushKey(key) {
-    Module._mathsol_push_key(key);
+    if (ready) Module._mathsol_push_key(key);
   }
 
   function pushText(text) {
     for (const c of text.replace(/\r\n?/g, '\n')) {
       if (c === '\n') pushKey(13);
-      else Module._mathsol_push_char(c.codePointAt(0));
+      else if (ready) Module._mathsol_push_char(c.codePointAt(0));
     }
   }
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "graphics/file_bytes.h"
+#include "graphics/text_font.h"
 #include "web/page_text.h"
 #include "web/screen_pixels.h"
-#include "web/text_font.h"
 #include "web/web_machine.h"
 
 // The page's side of each call is in web/page.js.
@@ -31,6 +31,8 @@ EM_JS(void, page_failed, (const char* why), { mathsolPage.failed(UTF8ToString(wh
 namespace mathsol::web {
 
 namespace {
+
+using graphics::TextFont;
 
 // The key queue of the machine that runs, for the page's key events, which come
 // in through the exported functions below while the program waits.
@@ -69,8 +71,8 @@ class PageWaiter : public KeyWaiter {
 
 bool load_text_font(const std::filesystem::path& path, TextFont& font, std::string* err) {
   std::vector<unsigned char> bytes;
-  return graphics::read_file_bytes(path, kTextFontFileSize, bytes, err) &&
-         parse_text_font(bytes, font, err);
+  return graphics::read_file_bytes(path, graphics::kTextFontFileSize, bytes, err) &&
+         graphics::parse_text_font(bytes, font, err);
 }
 
 }  // namespace

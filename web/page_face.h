@@ -13,7 +13,7 @@
 namespace mathsol::web {
 
 /// Runs program in the page, again each time the page asks; returns only when the
-/// text font (text_font, a file of web/text_font.h) cannot be loaded.
+/// text font (text_font, a file of graphics/text_font.h) cannot be loaded.
 int run_web_face(const std::filesystem::path& drive_c, const std::filesystem::path& text_font,
                  const Program& program);
 

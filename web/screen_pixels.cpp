@@ -4,7 +4,10 @@ namespace mathsol::web {
 
 namespace {
 
+using graphics::Glyph8x16;
 using graphics::kPalette;
+using graphics::kTextGlyphHeight;
+using graphics::kTextGlyphWidth;
 
 }  // namespace
 

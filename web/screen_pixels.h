@@ -10,19 +10,19 @@
 #include "console/text_screen.h"
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
-#include "web/text_font.h"
+#include "graphics/text_font.h"
 
 namespace mathsol::web {
 
 class ScreenPixels {
  public:
-  static constexpr int kTextWidth = TextScreen::kColumns * kTextGlyphWidth;
-  static constexpr int kTextHeight = TextScreen::kRows * kTextGlyphHeight;
+  static constexpr int kTextWidth = TextScreen::kColumns * graphics::kTextGlyphWidth;
+  static constexpr int kTextHeight = TextScreen::kRows * graphics::kTextGlyphHeight;
   /// The PC's text colours: light grey on black.
   static constexpr int kTextColour = 7;
   static constexpr int kBackgroundColour = 0;
 
-  explicit ScreenPixels(const TextFont& font) : font_(font) {}
+  explicit ScreenPixels(const graphics::TextFont& font) : font_(font) {}
 
   /// Draws the text screen; false (and nothing redrawn) when it is what was drawn last.
   bool draw_text(const TextScreen& screen);
@@ -39,7 +39,7 @@ class ScreenPixels {
   void put(int x, int y, const graphics::Rgb& colour);
   void draw_cell(int row, int column, unsigned char byte);
 
-  const TextFont& font_;
+  const graphics::TextFont& font_;
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> rgba_;

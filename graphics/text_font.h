@@ -1,6 +1,6 @@
 #pragma once
-// The PC's 8x16 text-mode font, as the web face draws the 80x25 text screen with
-// it, and its data file (text8x16.fnt), made at build time from fonts-pc.
+// The PC's 8x16 text-mode font, which the web face draws the 80x25 text screen
+// with, and its data file (text8x16.fnt), made at build time from fonts-pc.
 //
 // Layout, all numbers little-endian, 4104 bytes in all:
 //   offset  size  field
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace mathsol::web {
+namespace mathsol::graphics {
 
 /// The rows of one 8x16 glyph, top first; bit 7 is the leftmost pixel.
 using Glyph8x16 = std::array<std::uint8_t, 16>;
@@ -38,4 +38,4 @@ bool parse_text_font(std::span<const unsigned char> bytes, TextFont& out, std::s
 /// The bytes of the font file for a font.
 std::vector<unsigned char> serialize_text_font(const TextFont& font);
 
-}  // namespace mathsol::web
+}  // namespace mathsol::graphics

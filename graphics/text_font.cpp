@@ -1,8 +1,8 @@
-#include "web/text_font.h"
+#include "graphics/text_font.h"
 
 #include <algorithm>
 
-namespace mathsol::web {
+namespace mathsol::graphics {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::vector<unsigned char> serialize_text_font(const TextFont& font) {
   return bytes;
 }
 
-}  // namespace mathsol::web
+}  // namespace mathsol::graphics

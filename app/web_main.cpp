@@ -1,6 +1,6 @@
 // mathsol in a web page: the web face, handed the program. The data files are
-// inside the page, in the file system the page's script makes: drive "c:" is
-// the folder /c, beside the text font.
+// inside the page, in the file system its script makes: drive "c:" is the
+// folder /c, beside the text font.
 
 #include "shell/shell.h"
 #include "web/page_face.h"

@@ -76,6 +76,27 @@ test('opened from a file:// URL, a typical session adds 3 and 4', async ({ page 
   await press(page, [' ', 'Y', 'A', 'Enter', '1', 'Enter', '2', 'Enter', '3', ' ', '4', 'Enter']);
   await expect(screenText(page)).toContainText('The addition result is 7');
   await expect(page.locator('#ending')).toBeHidden();
+  // The live region holds the 25 rows, one element each.
+  const rows = page.locator('#screen-text > div');
+  await expect(rows).toHaveCount(25);
+  await expect(rows.nth(4)).toHaveText('                     The addition result is 7');
+});
+
+test('the cursor is an underline in the cell after the text, and it blinks', async ({ page }) => {
+  await toStartQuestion(page);
+  await page.keyboard.press('y');
+  await expect(screenText(page)).toContainText(kChoicePrompt);
+  // The choice prompt ends with " " on row 9: the cursor is in row 9, column 1.
+  const underline = () => page.evaluate(() => {
+    const pixels = document.getElementById('canvas').getContext('2d').getImageData(8, 9 * 16, 8, 16).data;
+    const lit = (row) => [0, 1, 2, 3, 4, 5, 6, 7].every((x) => pixels[(row * 8 + x) * 4] === 0xaa);
+    return { top: lit(0), line: lit(13) && lit(14), below: lit(15) };
+  });
+  // Looked at more often than it blinks, so that neither phase is missed.
+  const often = { intervals: [40] };
+  await expect.poll(underline, often).toEqual({ top: false, line: true, below: false });
+  await expect.poll(underline, often).toEqual({ top: false, line: false, below: false });
+  await expect.poll(underline, often).toEqual({ top: false, line: true, below: false });
 });
 
 test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', async ({ page }) => {
@@ -85,6 +106,19 @@ test('the text screen keeps the 4:3 screen, scaled in whole steps and centred', 
   expect(await canvas.evaluate((c) => [c.width, c.height])).toEqual([640, 400]);
   // Twice the PC's 640x480 is the largest whole step that fits 1500x1000.
   expect(await canvas.boundingBox()).toEqual({ x: 110, y: 20, width: 1280, height: 960 });
+  // A window smaller than the PC's screen: fitted, still 4:3 and centred.
+  await page.setViewportSize({ width: 500, height: 420 });
+  await expect.poll(() => canvas.boundingBox()).toEqual({ x: 0, y: 22.5, width: 500, height: 375 });
+});
+
+test('the steps are whole in device pixels', async ({ browser }) => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 }, deviceScaleFactor: 1.5 });
+  const page = await context.newPage();
+  await open(page);
+  // 1500x1200 device pixels: twice the PC's screen, 1280x960 of them.
+  const box = await page.locator('#canvas').boundingBox();
+  expect([box.width * 1.5, box.height * 1.5].map(Math.round)).toEqual([1280, 960]);
+  await context.close();
 });
 
 test('the divide error shows its text and status 3, and running again starts over', async ({ page }) => {
@@ -165,5 +199,32 @@ test('served by a static web server, the page works as from disk', async ({ page
     await expect(screenText(page)).toContainText(kStartQuestion);
   } finally {
     server.close();
+  }
+});
+
+test('browser keys become PC keys', async ({ page }) => {
+  await open(page);
+  // What the page hands the program, recorded instead: {key} or {char}.
+  await page.evaluate(() => {
+    window.handed = [];
+    Module._mathsol_push_key = (key) => window.handed.push({ key });
+    Module._mathsol_push_char = (c) => window.handed.push({ char: c });
+  });
+  const extended = (scan) => ({ key: 0x100 + scan });
+  const cases = [
+    ['Enter', { key: 13 }], ['Backspace', { key: 8 }], ['Tab', { key: 9 }], ['Escape', { key: 27 }],
+    ['ArrowUp', extended(72)], ['ArrowDown', extended(80)], ['ArrowLeft', extended(75)],
+    ['ArrowRight', extended(77)], ['Home', extended(71)], ['End', extended(79)],
+    ['PageUp', extended(73)], ['PageDown', extended(81)], ['Insert', extended(82)],
+    ['Delete', extended(83)], ['F1', extended(59)], ['F10', extended(68)], ['F11', extended(133)],
+    ['F12', extended(134)], ['Control+z', { key: 26 }], ['Control+a', { key: 1 }],
+    ['a', { char: 0x61 }], ['Shift+A', { char: 0x41 }], ['5', { char: 0x35 }], [' ', { char: 0x20 }],
+    // The browser keeps these: copy, paste, and keys with Alt.
+    ['Control+c', null], ['Control+v', null], ['Alt+x', null], ['Shift', null],
+  ];
+  for (const [key, expected] of cases) {
+    await page.evaluate(() => { window.handed = []; });
+    await page.keyboard.press(key);
+    expect(await page.evaluate(() => window.handed), key).toEqual(expected ? [expected] : []);
   }
 });
