@@ -35,11 +35,22 @@ int FormattedInput::take_line() {
     }
     size_t ctrl_z = pending_.find(kCtrlZ);
     if (ctrl_z != std::string::npos) {
+      bool line_ended = pending_.back() == '\n';
       pending_.resize(ctrl_z);
       ended_ = true;
+      if (!line_ended) skip_rest_of_line();
     }
   }
   return static_cast<unsigned char>(pending_[pos_]);
+}
+
+void FormattedInput::skip_rest_of_line() {
+  // The PC's line editor took the line whole, through its "\n": the pieces
+  // after the one that held the Ctrl-Z are lost with it, never left for getch.
+  std::string piece;
+  do {
+    piece.clear();
+  } while (device_.read_line(piece) && !piece.empty() && piece.back() != '\n');
 }
 
 bool FormattedInput::skip_space() {

@@ -4,8 +4,9 @@
 // When a read needs a character and nothing is pending, one line is taken from
 // the input device; whatever a read leaves stays pending for the next read, in
 // whatever menu it comes. A Ctrl-Z (26) in a line ends standard input for the rest
-// of the run: what stands before it is still read, what stands after it is lost,
-// and from then on every read assigns nothing and does not wait.
+// of the run: what stands before it is still read, what stands after it is lost
+// (the whole line through its "\n", also when it is longer than one 511-byte
+// piece), and from then on every read assigns nothing and does not wait.
 //
 // Each read returns whether it assigned its target; a read that assigns nothing
 // leaves the target as it was.
@@ -57,6 +58,8 @@ class FormattedInput {
   /// peek when nothing is pending: takes lines until one has a character, or -1.
   int take_line();
   void advance() { ++pos_; }
+  /// Takes and drops the device's pieces up to and including the next "\n".
+  void skip_rest_of_line();
   /// Skips white space; false when the input ends first.
   bool skip_space();
   /// Consumes the decimal digits that follow; returns how many there were.

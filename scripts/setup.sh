@@ -47,6 +47,7 @@ build_packages=(
   ninja-build
   pkg-config
   libncurses-dev
+  ncurses-term
   libpng-dev
   libfreetype-dev
   fonts-pc

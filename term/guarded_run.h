@@ -5,6 +5,8 @@
 //   a stop                  its texts written and its exit status returned
 //   an ending signal        (TerminalSignal from the key reader) what was printed
 //                           flushed, then the process ends by that signal
+//   a write error           (standard output cannot be written) "mathsol: write
+//                           error: <reason>" on standard error, status 2
 //   any other exception     a fault of the program: it goes on up, after the
 //                           terminal and the signal handlers are given back
 
@@ -13,6 +15,7 @@
 
 #include "console/devices.h"
 #include "console/stop.h"
+#include "term/io/fd_io.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {
@@ -21,6 +24,7 @@ namespace mathsol {
 struct Ending {
   std::optional<Stop> stop;
   int signo = 0;
+  std::optional<WriteError> write_error;
 };
 
 /// Runs program, then gives the terminal back with give_back; when program
@@ -30,7 +34,8 @@ Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
                    const std::function<void()>& give_back);
 
 /// Tells the end on out, once the terminal is back, and puts the signal handlers
-/// back: returns the stop's exit status, or ends the process by the signal.
-int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out);
+/// back: returns the stop's exit status, or ends the process by the signal. A
+/// write error is told on err_fd.
+int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out, int err_fd = 2);
 
 }  // namespace mathsol

@@ -12,11 +12,11 @@
 #include "term/io/fd_io.h"
 #include "term/keys/terminal_keyboard.h"
 #include "term/picture/picture_kind.h"
+#include "term/plain/plain_face.h"
 #include "term/screen/display.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
-#include "term/stream/stream_face.h"
 
 namespace mathsol {
 
@@ -27,9 +27,17 @@ constexpr int kAttributesTimeoutMs = 200;
 
 const char* environment(const char* name) { return std::getenv(name); }
 
-PictureKind picture_kind(TerminalKeyboard& keyboard) {
-  if (auto kind = picture_kind_from_environment(environment)) return *kind;
-  return choose_picture_kind(environment, keyboard.ask_device_attributes(kAttributesTimeoutMs));
+/// The kind of picture the terminal shows, and for sixel the largest it takes.
+void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
+  if (auto kind = picture_kind_from_environment(environment))
+    return display.set_picture_kind(*kind);
+  auto attributes = keyboard.ask_device_attributes(kAttributesTimeoutMs);
+  PictureKind kind = choose_picture_kind(environment, attributes);
+  display.set_picture_kind(kind);
+  // A terminal that left the first query unanswered is not kept waiting on a second.
+  if (kind == PictureKind::kSixel && attributes)
+    display.set_sixel_limit(
+        keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
 }
 
 /// The graphics layer shown on the display while it lives.
@@ -51,27 +59,22 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   Display display(session, screen, gfx);
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
-  display.set_picture_kind(picture_kind(keyboard));
+  choose_pictures(keyboard, display);
   ShownOn shown(gfx, display);
   return program(con, gfx);
-}
-
-void write_to(int fd, const std::string& text) {
-  FdSink sink(fd);
-  sink.write(text);
 }
 
 }  // namespace
 
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
-                      Descriptors fds) {
+                      const std::string& entry, Descriptors fds) {
   SignalWatch signals(&TerminalModes::emergency_restore);
   std::string why;
-  auto session = TerminalSession::open(fds.in, fds.out, &why);
+  auto session = TerminalSession::open(fds.in, fds.out, entry, &why);
   if (!session) {
     signals.uninstall();
-    write_to(fds.err, "mathsol: " + why + "; running without screen control\n");
-    return run_stream_face(drive_c, program, fds);
+    return run_plain_face(drive_c, program,
+                          "mathsol: " + why + "; running without screen control\n", fds);
   }
   TextScreen screen;
   ScreenOutput output(screen);
@@ -80,10 +83,10 @@ int run_terminal_face(const std::filesystem::path& drive_c, const Program& progr
       [&] { session->restore(); });
   // What the program wrote to its error stream stays readable after the terminal is back.
   FdSink out_bytes(fds.out);
-  FdSink err_bytes(fds.err);
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamOutput told(out_bytes, err_bytes);
   told.write_error(output.errors());
-  return tell_ending(ending, signals, told);
+  return tell_ending(ending, signals, told, fds.err);
 }
 
 }  // namespace mathsol

@@ -9,10 +9,12 @@
 // are written to the real standard output and error, where they stay readable;
 // so is anything the program wrote to its error stream while it ran. An ending
 // signal ends the process by that signal. A terminal that cannot be taken over
-// (a terminal type ncurses does not know) gets a one-line notice on standard
-// error, and the stream face runs instead.
+// gets a one-line notice on standard error, and the plain face runs instead
+// (term/plain/plain_face.h; off a terminal, that is the stream face). Which
+// terminals get which face: term/terminal_type.h.
 
 #include <filesystem>
+#include <string>
 
 #include "face/program.h"
 #include "term/io/descriptors.h"
@@ -20,9 +22,9 @@
 namespace mathsol {
 
 /// Runs program on the descriptors fds (0, 1 and 2 by default), whose input and
-/// output are terminals; returns the exit status. drive_c is the folder that the
-/// DOS drive "c:" stands for.
+/// output are terminals, driven by the terminfo entry named entry; returns the
+/// exit status. drive_c is the folder that the DOS drive "c:" stands for.
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
-                      Descriptors fds = {});
+                      const std::string& entry, Descriptors fds = {});
 
 }  // namespace mathsol

@@ -1,18 +1,41 @@
 #include "term/io/fd_io.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace mathsol {
+
+namespace {
+
+/// Waits until fd is ready for events (a non-blocking descriptor that said EAGAIN).
+void wait_for(int fd, short events) {
+  pollfd p{fd, events, 0};
+  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
 
 size_t FdSource::read(char* buf, size_t n) {
   for (;;) {
     ssize_t got = ::read(fd_, buf, n);
     if (got >= 0) return static_cast<size_t>(got);
-    if (errno != EINTR) return 0;
+    if (errno == EAGAIN || errno == EWOULDBLOCK)
+      wait_for(fd_, POLLIN);
+    else if (errno != EINTR)
+      return 0;
   }
+}
+
+int report_write_error(const WriteError& e, int err_fd) {
+  std::string text = std::string("mathsol: write error: ") + std::strerror(e.error) + "\n";
+  FdSink err(err_fd, FdSink::OnError::kDrop);
+  err.write(text);
+  return 2;
 }
 
 void FdSink::write(std::string_view bytes) {
@@ -23,7 +46,10 @@ void FdSink::write(std::string_view bytes) {
 
 void FdSink::write_beyond(std::string_view bytes) {
   flush();
-  if (bytes.size() >= kBuffer) return send(bytes.data(), bytes.size());
+  if (bytes.size() >= kBuffer) {
+    send(bytes.data(), bytes.size());
+    return complain();
+  }
   // Left uninitialised: a short run touches only the pages its bytes land in.
   if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
   std::memcpy(buf_.get(), bytes.data(), bytes.size());
@@ -33,18 +59,25 @@ void FdSink::write_beyond(std::string_view bytes) {
 void FdSink::flush() {
   send(buf_.get(), used_);
   used_ = 0;
+  complain();
+}
+
+void FdSink::complain() const {
+  if (error_ != 0 && on_error_ == OnError::kThrow) throw WriteError{error_};
 }
 
 void FdSink::send(const char* bytes, size_t size) {
   size_t done = 0;
-  while (done < size && !failed_) {
+  while (done < size && error_ == 0) {
     ssize_t n = ::write(fd_, bytes + done, size - done);
     if (n > 0)
       done += static_cast<size_t>(n);
-    else if (n < 0 && errno == EINTR)
-      continue;
-    else
-      failed_ = true;
+    else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+      wait_for(fd_, POLLOUT);
+    else if (n < 0 && errno != EINTR)
+      error_ = errno;
+    else if (n == 0)
+      error_ = EIO;
   }
 }
 

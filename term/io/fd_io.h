@@ -1,5 +1,9 @@
 #pragma once
-// Byte sources and sinks on file descriptors, for the stream face.
+// Byte sources and sinks on file descriptors, for the faces.
+//
+// A descriptor in non-blocking mode (a pipe another program left so) is waited
+// for with poll: its "try again" is neither the end of the bytes nor a lost
+// write.
 
 #include <memory>
 
@@ -17,11 +21,26 @@ class FdSource : public ByteSource {
   int fd_;
 };
 
+/// Thrown by an FdSink that cannot write its descriptor (a full disk, a closed
+/// descriptor); error is the errno of the failed write.
+struct WriteError {
+  int error = 0;
+};
+
+/// Writes "mathsol: write error: <reason>" to err_fd (standard error); returns
+/// the exit status for it, 2.
+int report_write_error(const WriteError& e, int err_fd = 2);
+
 /// Writes a file descriptor through a buffer; flush sends what is buffered.
 class FdSink : public ByteSink {
  public:
-  explicit FdSink(int fd) : fd_(fd) {}
-  ~FdSink() override { flush(); }
+  /// What a failed write does: throw WriteError (standard output), or drop this
+  /// and every later write (standard error, which has nowhere to complain to).
+  enum class OnError { kThrow, kDrop };
+
+  explicit FdSink(int fd, OnError on_error = OnError::kThrow) : fd_(fd), on_error_(on_error) {}
+  /// Sends what is buffered; a failure here is dropped (a destructor may not throw).
+  ~FdSink() override { send(buf_.get(), used_); }
   void write(std::string_view bytes) override;
   void flush() override;
 
@@ -31,12 +50,15 @@ class FdSink : public ByteSink {
   [[gnu::noinline]] void write_beyond(std::string_view bytes);
   /// Writes size bytes to the descriptor, unless a write has failed before.
   void send(const char* bytes, size_t size);
+  /// Throws WriteError after a failed write, when this sink is to.
+  void complain() const;
 
   static constexpr size_t kBuffer = 65536;
   int fd_;
+  OnError on_error_;
   std::unique_ptr<char[]> buf_;  // kBuffer bytes, made at the first write
   size_t used_ = 0;
-  bool failed_ = false;  // once a write fails, the rest is dropped
+  int error_ = 0;  // the errno of the write that failed; the rest is then dropped
 };
 
 }  // namespace mathsol

@@ -136,6 +136,10 @@ std::optional<std::vector<int>> KeyDecoder::take_device_attributes() {
   return std::exchange(attributes_, std::nullopt);
 }
 
+std::optional<std::vector<int>> KeyDecoder::take_graphics_attributes() {
+  return std::exchange(graphics_attributes_, std::nullopt);
+}
+
 void KeyDecoder::feed(unsigned char byte) {
   if (utf8_need_ > 0) return feed_utf8(byte);
   if (!held_.empty()) return feed_escape(byte);
@@ -261,6 +265,8 @@ void KeyDecoder::finish_csi() {
   int scan = 0;
   if (body.starts_with('?') && final == 'c') {
     attributes_ = parse_numbers(body.substr(1));
+  } else if (body.starts_with('?') && final == 'S') {
+    graphics_attributes_ = parse_numbers(body.substr(1));
   } else if (body.find_first_not_of("0123456789;") == std::string_view::npos) {
     // A second parameter is a modifier (Shift, Ctrl, Alt): the plain key is given.
     scan = final == '~' ? look_up(kTildeKeys, parse_numbers(body).front(), 0)

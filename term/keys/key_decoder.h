@@ -17,6 +17,7 @@
 //                           modifier (Shift, Ctrl, Alt) gives the plain key;
 //                           the keypad's application keys as their characters
 //   ESC [ ? a;b;... c       the terminal's device attributes (an answer, no key)
+//   ESC [ ? a;b;... S       the terminal's graphics attributes (XTSMGRAPHICS)
 //   ESC _ ... ESC \         a terminal's answer string: dropped
 //   any other sequence      dropped whole, so that no stray bytes reach the program
 // The sequences of the terminal's own description (terminfo) are known besides
@@ -58,6 +59,8 @@ class KeyDecoder {
   std::optional<int> next_key();
   /// The attributes of a device-attributes answer that came, once.
   std::optional<std::vector<int>> take_device_attributes();
+  /// The numbers of a graphics-attributes answer that came, once.
+  std::optional<std::vector<int>> take_graphics_attributes();
 
  private:
   enum class Match { kNone, kPrefix, kExact };
@@ -86,6 +89,7 @@ class KeyDecoder {
   int utf8_length_ = 0;
   std::deque<int> keys_;
   std::optional<std::vector<int>> attributes_;
+  std::optional<std::vector<int>> graphics_attributes_;
 };
 
 }  // namespace mathsol

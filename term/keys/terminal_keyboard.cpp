@@ -1,6 +1,7 @@
 #include "term/keys/terminal_keyboard.h"
 
 #include "term/keys/terminfo_keys.h"
+#include "term/picture/picture_kind.h"
 
 namespace mathsol {
 
@@ -11,7 +12,10 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
       display_(display),
       keys_(
           session.in_fd(), signals, terminfo_key_sequences(), [this] { look_at_signals(); },
-          [this] { display_.show(); }),
+          [this] {
+            display_.keys_taken(keys_.keys_given());
+            display_.show();
+          }),
       lines_(keys_, screen, *this) {}
 
 int TerminalKeyboard::read_key() { return keys_.next_key(); }
@@ -24,6 +28,13 @@ void TerminalKeyboard::look_at_signals() {
     session_.update_size();
     display_.redraw_all();
   }
+}
+
+std::optional<PictureLimit> TerminalKeyboard::ask_sixel_limit(int timeout_ms) {
+  session_.write("\x1b[?2;1S\x1b[c");
+  keys_.device_attributes(timeout_ms);
+  auto answer = keys_.graphics_attributes();
+  return answer ? sixel_limit_from_answer(*answer) : std::nullopt;
 }
 
 std::optional<std::vector<int>> TerminalKeyboard::ask_device_attributes(int timeout_ms) {

@@ -18,6 +18,7 @@
 #include "console/line_reader.h"
 #include "console/text_screen.h"
 #include "term/keys/terminal_keys.h"
+#include "term/picture/picture_fit.h"
 #include "term/screen/display.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_session.h"
@@ -35,6 +36,10 @@ class TerminalKeyboard : public InputDevice, private LineEcho {
   /// Asks the terminal for its device attributes (ESC [ c) and waits at most
   /// timeout_ms for the answer; keys typed meanwhile are kept for the program.
   std::optional<std::vector<int>> ask_device_attributes(int timeout_ms);
+  /// Asks the terminal for the largest sixel picture it takes (XTSMGRAPHICS:
+  /// ESC [ ? 2 ; 1 S, then ESC [ c, whose answer comes after the first one's,
+  /// if any) and waits at most timeout_ms; nullopt when it does not tell.
+  std::optional<PictureLimit> ask_sixel_limit(int timeout_ms);
 
  private:
   /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.

@@ -23,7 +23,10 @@ TerminalKeys::TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySeque
 int TerminalKeys::next_key() {
   for (;;) {
     look_at_signals_();
-    if (auto key = decoder_.next_key()) return *key;
+    if (auto key = decoder_.next_key()) {
+      ++keys_given_;
+      return *key;
+    }
     if (gone_) return kNoKey;
     before_wait_();
     switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {

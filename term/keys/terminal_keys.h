@@ -4,6 +4,7 @@
 // the escape delay before it counts as Escape. Both keyboards of the faces read
 // their keys here.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,9 +27,15 @@ class TerminalKeys : public KeySource {
   /// The next key; kNoKey when the terminal is gone (end of file, a read error
   /// after a hang-up).
   int next_key() override;
+  /// How many keys next_key has given so far.
+  std::uint64_t keys_given() const { return keys_given_; }
   /// The terminal's answer to a device-attributes query sent just before, within
   /// timeout_ms; keys typed meanwhile are kept.
   std::optional<std::vector<int>> device_attributes(int timeout_ms);
+  /// A graphics-attributes answer that came before, once.
+  std::optional<std::vector<int>> graphics_attributes() {
+    return decoder_.take_graphics_attributes();
+  }
 
  private:
   enum class Wait { kBytes, kTimeout, kSignal };
@@ -43,6 +50,7 @@ class TerminalKeys : public KeySource {
   std::function<void()> look_at_signals_;
   std::function<void()> before_wait_;
   bool gone_ = false;
+  std::uint64_t keys_given_ = 0;
 };
 
 }  // namespace mathsol

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
 
@@ -42,8 +43,13 @@ void TtyKeyboard::edited(int key, int before) {
   if (inserted && after < before) before -= kWidth;
   std::string bytes;
   if (after > before) {
-    for (int at = std::max(before, 0); at < after; ++at)
-      append_utf8(cp437_to_unicode(screen_.at(at / kWidth, at % kWidth)), bytes);
+    for (int at = std::max(before, 0); at < after; ++at) {
+      char32_t glyph = cp437_to_unicode(screen_.at(at / kWidth, at % kWidth));
+      if (echo_ascii_)
+        bytes += ascii_glyph(glyph);
+      else
+        append_utf8(glyph, bytes);
+    }
   } else {
     for (int n = before - after; n > 0; --n) bytes += "\b \b";
   }

@@ -7,7 +7,8 @@
 // waits for the escape delay (50 ms) before it counts as Escape. Lines are typed
 // with the PC's line editor (console/line_editor.h) on a screen model of their
 // own; the echo goes to the terminal (KeyboardSession::echo) as plain text:
-// characters as typed (in UTF-8), "\b \b" for each cell erased, "\r\n" for Enter,
+// characters as typed (in UTF-8, or ASCII stand-ins where the locale is not UTF-8;
+// term/screen/glyph_fallback.h), "\b \b" for each cell erased, "\r\n" for Enter,
 // the bell for a key the editor refuses. The echo starts wherever the terminal's
 // cursor happens to be. When the terminal is gone (end of file, a read error
 // after a hang-up) read_key gives kNoKey, and read_line what was typed so far.
@@ -30,6 +31,9 @@ class TtyKeyboard : public InputDevice, private LineEcho {
   /// before_wait, when given, is flushed before every wait for a key.
   TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
 
+  /// Echo in ASCII stand-ins (a locale that is not UTF-8) instead of UTF-8.
+  void echo_ascii(bool on) { echo_ascii_ = on; }
+
   int read_key() override { return keys_.next_key(); }
   bool read_line(std::string& line) override;
 
@@ -46,6 +50,7 @@ class TtyKeyboard : public InputDevice, private LineEcho {
   SignalWatch& signals_;
   ByteSink* before_wait_;
   TerminalKeys keys_;
+  bool echo_ascii_ = false;
   TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read
   LineReader lines_;
 };

@@ -52,6 +52,12 @@ PictureKind choose_picture_kind(const EnvLookup& env,
   return PictureKind::kBlocks;
 }
 
+std::optional<PictureLimit> sixel_limit_from_answer(const std::vector<int>& answer) {
+  if (answer.size() < 4 || answer[0] != 2 || answer[1] != 0) return std::nullopt;
+  if (answer[2] <= 0 || answer[3] <= 0) return std::nullopt;
+  return PictureLimit{answer[2], answer[3]};
+}
+
 const char* picture_kind_name(PictureKind kind) {
   switch (kind) {
     case PictureKind::kBlocks:

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "term/picture/picture_fit.h"
+
 namespace mathsol {
 
 enum class PictureKind { kBlocks, kSixel, kKitty, kIterm };
@@ -30,6 +32,9 @@ std::optional<PictureKind> picture_kind_from_environment(const EnvLookup& env);
 /// when none came in time.
 PictureKind choose_picture_kind(const EnvLookup& env,
                                 const std::optional<std::vector<int>>& attributes);
+/// The sixel limit of a graphics-attributes answer (XTSMGRAPHICS: 2 for sixel
+/// geometry, 0 for success, the width, the height); nullopt for any other answer.
+std::optional<PictureLimit> sixel_limit_from_answer(const std::vector<int>& answer);
 /// A name for messages and tests.
 const char* picture_kind_name(PictureKind kind);
 

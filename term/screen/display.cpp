@@ -11,17 +11,29 @@ namespace {
 
 using graphics::Framebuffer;
 
-// The picture goes at the top-left corner, and the cursor back there after it,
-// where ncurses left it. (Not ESC 7 and ESC 8: the alternate screen's switch keeps
-// the shell's cursor in the same place, which they would overwrite.)
+// The cursor goes back to the top-left corner after the picture, where ncurses
+// left it. (Not ESC 7 and ESC 8: the alternate screen's switch keeps the shell's
+// cursor in the same place, which they would overwrite.)
 constexpr std::string_view kHome = "\x1b[H";
+// The whole screen erased before a picture, whatever ncurses believes is on it:
+// no strip of a larger picture drawn before a shrink stays beside the new one.
+constexpr std::string_view kEraseScreen = "\x1b[2J";
+
+/// The cursor to a cell (from 0), where the picture's top-left corner goes.
+std::string cursor_to(int row, int column) {
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
 
 }  // namespace
 
 Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
-    : session_(session), screen_(screen), gfx_(gfx), painter_(session.colours()) {}
+    : session_(session),
+      screen_(screen),
+      gfx_(gfx),
+      painter_(session.colours(), session.glyphs()) {}
 
 void Display::show() {
+  check_size();
   if (gfx_.active()) return show_frame();
   remove_picture();
   painter_.paint(screen_);
@@ -30,6 +42,24 @@ void Display::show() {
 void Display::redraw_all() {
   painter_.invalidate();
   frame_stale_ = true;
+}
+
+void Display::keys_taken(std::uint64_t count) {
+  if (count == keys_taken_) return;
+  keys_taken_ = count;
+  if (notice_) painter_.set_notice({});
+  notice_ = false;
+}
+
+void Display::check_size() {
+  const TerminalSize& size = session_.size();
+  bool small = size.rows < TextScreen::kRows || size.columns < TextScreen::kColumns;
+  if (small && !small_) notice_ = true;
+  if (!small) notice_ = false;
+  small_ = small;
+  painter_.set_notice(notice_ ? "The PC screen needs 80x25 (here " + std::to_string(size.columns) +
+                                    "x" + std::to_string(size.rows) + ")."
+                              : std::string());
 }
 
 void Display::graphics_entered() { frame_stale_ = true; }
@@ -46,7 +76,10 @@ void Display::show_frame() {
   if (frame.pixels() != presented_) png_stale_ = true;
   presented_ = frame.pixels();
   frame_stale_ = false;
-  std::string bytes = kind_ == PictureKind::kBlocks ? std::string() : picture_bytes(frame);
+  PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight,
+                               kind_ == PictureKind::kSixel ? sixel_limit_ : PictureLimit{});
+  std::string bytes =
+      kind_ == PictureKind::kBlocks || !fit.usable() ? std::string() : picture_bytes(frame, fit);
   if (bytes.empty()) {
     remove_picture();
     return show_blocks();
@@ -54,7 +87,8 @@ void Display::show_frame() {
   if (picture_shown_ && kind_ == PictureKind::kKitty) session_.write(kitty_remove());
   painter_.invalidate();
   painter_.blank();
-  std::string out(kHome);
+  std::string out(kEraseScreen);
+  out += cursor_to(fit.top, fit.left);
   out += bytes;
   out += kHome;
   session_.write(out);
@@ -73,9 +107,7 @@ void Display::remove_picture() {
   picture_shown_ = false;
 }
 
-std::string Display::picture_bytes(const Framebuffer& frame) {
-  PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight);
-  if (!fit.usable()) return {};
+std::string Display::picture_bytes(const Framebuffer& frame, const PictureFit& fit) {
   std::string out;
   if (kind_ == PictureKind::kSixel) {
     if (!encode_sixel(frame, gfx_.palette(), fit.width, fit.height, out, nullptr)) out.clear();

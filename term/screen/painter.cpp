@@ -23,9 +23,102 @@ char32_t glyph_of(unsigned char byte) {
   return g == 0 || g == 0xA0 ? U' ' : g;  // NUL and 255 are blanks on the PC's screen
 }
 
+/// The line-drawing character for a glyph, where the terminal's set has one; 0 else.
+chtype line_drawing(char32_t g) {
+  switch (g) {
+    case U'─':
+    case U'═':
+      return ACS_HLINE;
+    case U'│':
+    case U'║':
+      return ACS_VLINE;
+    case U'┌':
+    case U'╔':
+    case U'╓':
+    case U'╒':
+      return ACS_ULCORNER;
+    case U'┐':
+    case U'╗':
+    case U'╖':
+    case U'╕':
+      return ACS_URCORNER;
+    case U'└':
+    case U'╚':
+    case U'╙':
+    case U'╘':
+      return ACS_LLCORNER;
+    case U'┘':
+    case U'╝':
+    case U'╜':
+    case U'╛':
+      return ACS_LRCORNER;
+    case U'├':
+    case U'╠':
+    case U'╞':
+    case U'╟':
+      return ACS_LTEE;
+    case U'┤':
+    case U'╣':
+    case U'╡':
+    case U'╢':
+      return ACS_RTEE;
+    case U'┬':
+    case U'╦':
+    case U'╤':
+    case U'╥':
+      return ACS_TTEE;
+    case U'┴':
+    case U'╩':
+    case U'╧':
+    case U'╨':
+      return ACS_BTEE;
+    case U'┼':
+    case U'╬':
+    case U'╪':
+    case U'╫':
+      return ACS_PLUS;
+    case U'░':
+    case U'▒':
+    case U'▓':
+      return ACS_CKBOARD;
+    case U'█':
+    case U'▄':
+    case U'▀':
+    case U'▌':
+    case U'▐':
+    case U'■':
+      return ACS_BLOCK;
+    case U'°':
+      return ACS_DEGREE;
+    case U'±':
+      return ACS_PLMINUS;
+    case U'≤':
+      return ACS_LEQUAL;
+    case U'≥':
+      return ACS_GEQUAL;
+    case U'π':
+      return ACS_PI;
+    case U'£':
+      return ACS_STERLING;
+    case U'·':
+    case U'∙':
+      return ACS_BULLET;
+    case U'↑':
+      return ACS_UARROW;
+    case U'↓':
+      return ACS_DARROW;
+    case U'←':
+      return ACS_LARROW;
+    case U'→':
+      return ACS_RARROW;
+  }
+  if (g >= 0x2596 && g <= 0x259F) return ACS_BLOCK;  // the block letters' quadrants
+  return 0;
+}
+
 }  // namespace
 
-Painter::Painter(int colours) : colours_(colours) {
+Painter::Painter(int colours, GlyphRange glyphs) : colours_(colours), glyphs_(glyphs) {
   if (colours_ < 8) return;
   for (int i = 0; i < 16; ++i) {
     short fg = kCursesColour[i & 7];
@@ -34,9 +127,29 @@ Painter::Painter(int colours) : colours_(colours) {
   }
 }
 
-void Painter::invalidate() { clear_ = true; }
+void Painter::invalidate() {
+  clear_ = true;
+  cursor_visible_ = -1;  // a restore for a stop may have shown it
+}
 
 void Painter::beep() { ::beep(); }
+
+void Painter::set_notice(std::string notice) {
+  if (notice == notice_) return;
+  notice_ = std::move(notice);
+  invalidate();  // the row under a notice taken down is drawn anew
+}
+
+void Painter::draw_notice(int cursor_row, int first_row) {
+  if (notice_.empty() || LINES < 1 || COLS < 1) return;
+  int row = cursor_row == LINES - 1 && LINES > 1 ? 0 : LINES - 1;
+  std::string line = notice_.substr(0, static_cast<std::size_t>(COLS));
+  line.resize(static_cast<std::size_t>(std::min(COLS, kColumns)), ' ');
+  mvwaddnstr(stdscr, row, 0, line.c_str(), static_cast<int>(line.size()));
+  mvwchgat(stdscr, row, 0, static_cast<int>(line.size()), A_REVERSE, 0, nullptr);
+  // The model's cells under it are to be drawn anew once it is gone.
+  if (row + first_row < kRows) front_[row + first_row].fill(Cell{});
+}
 
 void Painter::begin(Shown what) {
   if (what == shown_ && !clear_ && LINES == rows_ && COLS == columns_) return;
@@ -57,7 +170,14 @@ void Painter::put(int row, int column, Cell cell) {
     pair = static_cast<short>(cell.colour + 1);
     if (cell.colour >= 8 && colours_ < 16) attrs = A_BOLD;
   }
-  wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), 0};
+  if (glyphs_ == GlyphRange::kAscii) {
+    chtype drawn = line_drawing(cell.glyph);
+    if (drawn == 0) drawn = static_cast<unsigned char>(ascii_glyph(cell.glyph));
+    mvwaddch(stdscr, row, column, drawn | attrs | COLOR_PAIR(pair));
+    return;
+  }
+  char32_t glyph = glyphs_ == GlyphRange::kConsole ? console_glyph(cell.glyph) : cell.glyph;
+  wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
   cchar_t cc;
   setcchar(&cc, text, attrs, pair, nullptr);
   mvwadd_wch(stdscr, row, column, &cc);
@@ -102,6 +222,7 @@ void Painter::paint(const TextScreen& screen) {
       put(r - top_, c - left_, cell);
       front_[r][c] = cell;
     }
+  draw_notice(screen.cursor_row() - top_, top_);
   wmove(stdscr, screen.cursor_row() - top_, screen.cursor_column() - left_);
   show_cursor(true);
   finish();
@@ -119,6 +240,7 @@ void Painter::paint(const BlockPicture& picture) {
       put(r, c, cell);
       front_[r][c] = cell;
     }
+  draw_notice(LINES - 1, 0);  // on the first row: the last holds the picture's key prompt
   wmove(stdscr, 0, 0);
   show_cursor(false);
   finish();

@@ -3,7 +3,9 @@
 // through ncursesw onto the terminal of a TerminalSession.
 //
 // The text screen is drawn in the terminal's default colours, each CP437 byte as
-// its Unicode glyph, the cursor where the model's cursor is. Only cells that
+// its Unicode glyph (where the locale is not UTF-8: lines, corners and blocks
+// from the terminal's line-drawing set, ASCII stand-ins for the rest; see
+// term/screen/glyph_fallback.h), the cursor where the model's cursor is. Only cells that
 // changed since the last paint are handed to ncurses, which sends only what
 // differs, in one write per frame. The 80x25 area stands at the top-left corner;
 // on a smaller terminal the part around the cursor is shown, so that what is
@@ -16,16 +18,19 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "console/text_screen.h"
 #include "term/picture/block_picture.h"
+#include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
 
 class Painter {
  public:
-  /// colours: how many colours the terminal shows (0 when none).
-  explicit Painter(int colours);
+  /// colours: how many colours the terminal shows (0 when none); glyphs: what it
+  /// can show of the PC's glyphs.
+  explicit Painter(int colours, GlyphRange glyphs = GlyphRange::kUnicode);
 
   /// The text screen; does nothing when neither it nor the terminal changed.
   void paint(const TextScreen& screen);
@@ -38,6 +43,9 @@ class Painter {
   void invalidate();
   /// Sounds the terminal's bell.
   void beep();
+  /// A line shown over the screen in reverse video, on the last row (the first
+  /// when the cursor is on the last); empty: none.
+  void set_notice(std::string notice);
 
  private:
   struct Cell {
@@ -52,9 +60,15 @@ class Painter {
   void show_cursor(bool on);
   /// The first row and column of the model shown, keeping the cursor in view.
   void follow_cursor(int row, int column);
+  /// Draws the notice, if any, over the row it goes on; cursor_row: the
+  /// terminal row the cursor will stand in; first_row: the row of front_ that
+  /// the terminal's first row shows.
+  void draw_notice(int cursor_row, int first_row);
   void finish();
 
+  std::string notice_;
   int colours_;
+  GlyphRange glyphs_;
   Shown shown_ = Shown::kNothing;
   bool clear_ = true;
   int cursor_visible_ = -1;

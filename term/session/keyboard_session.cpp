@@ -41,7 +41,9 @@ void KeyboardSession::restore() {
 }
 
 void KeyboardSession::resume() {
-  if (active_) modes_.set_program_modes(modes_.saved());
+  if (!active_) return;
+  modes_.set_program_modes(modes_.saved());
+  modes_.rearm();  // a stop may have given the modes back
 }
 
 void KeyboardSession::echo(std::string_view bytes) {

@@ -11,9 +11,16 @@ namespace mathsol {
 
 namespace {
 
-constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-constexpr int kOthers[] = {SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE};
+// Asynchronous signals whose default ends the process: recorded, for an orderly
+// end at the next wait (the real-time ones, numbered at run time, join them).
+constexpr int kEnding[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                           SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+// Signals that must end the process now: faults of the program, and the limits
+// of its CPU time and file size.
+constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE,  SIGILL, SIGABRT,
+                          SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+// SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE and the real-time signals besides.
+constexpr std::size_t kMostWatched = std::size(kEnding) + std::size(kCrash) + 4 + 64;
 
 // What the handlers record; a handler may touch nothing else.
 volatile std::sig_atomic_t g_ending = 0;
@@ -26,7 +33,7 @@ struct Saved {
   int signo;
   struct sigaction action;
 };
-Saved g_saved[std::size(kEnding) + std::size(kCrash) + std::size(kOthers)];
+Saved g_saved[kMostWatched];
 std::size_t g_saved_count = 0;
 
 void wake() {
@@ -69,20 +76,47 @@ void on_crash(int signo) {
   default_end(signo);
 }
 
-void install(int signo, void (*handler)(int), int flags) {
-  struct sigaction old {};
-  sigaction(signo, nullptr, &old);
-  // A signal ignored by whoever started the program (nohup, a background job)
-  // stays ignored, as a program is expected to leave it.
-  if (old.sa_handler == SIG_IGN && (handler == on_ending || signo == SIGPIPE)) return;
+void on_suspend(int signo);
+
+void set_handler(int signo, void (*handler)(int), int flags, struct sigaction* old) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   // No SA_RESTART: a signal interrupts the wait for a key, which then looks.
   action.sa_flags = flags;
+  sigaction(signo, &action, old);
+}
+
+/// A stop asked for by kill (Ctrl-Z is a key, not the suspend character): the
+/// terminal given back, the stop itself, and on continuing the program's modes
+/// and a repaint (by the SIGCONT handler's record).
+void on_suspend(int signo) {
+  int saved_errno = errno;
+  if (g_emergency) g_emergency();
+  ::signal(signo, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(signo);  // stopped here until SIGCONT
+  set_handler(signo, on_suspend, 0, nullptr);
+  g_continued = 1;
+  wake();
+  errno = saved_errno;
+}
+
+void install(int signo, void (*handler)(int), int flags) {
+  struct sigaction old {};
+  sigaction(signo, nullptr, &old);
+  // A signal ignored by whoever started the program (nohup, a background job)
+  // stays ignored, as a program is expected to leave it.
+  if (old.sa_handler == SIG_IGN &&
+      (handler == on_ending || handler == on_suspend || signo == SIGPIPE))
+    return;
+  if (g_saved_count == std::size(g_saved)) return;
   Saved& saved = g_saved[g_saved_count++];
   saved.signo = signo;
-  sigaction(signo, &action, &saved.action);
+  set_handler(signo, handler, flags, &saved.action);
 }
 
 void make_pipe() {
@@ -106,10 +140,11 @@ SignalWatch::SignalWatch(Emergency emergency) {
   g_continued = 0;
   make_pipe();
   for (int s : kEnding) install(s, on_ending, SA_NODEFER);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) install(s, on_ending, SA_NODEFER);
   for (int s : kCrash) install(s, on_crash, SA_NODEFER | SA_RESETHAND);
   install(SIGWINCH, on_resize, 0);
   install(SIGCONT, on_continue, 0);
-  install(SIGTSTP, SIG_IGN, 0);
+  install(SIGTSTP, on_suspend, 0);
   // Standard output a pipe whose reader has gone (mathsol | head): the end a
   // stream program has, with the terminal given back first.
   install(SIGPIPE, on_crash, SA_NODEFER | SA_RESETHAND);

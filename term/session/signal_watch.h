@@ -3,19 +3,25 @@
 // wake the key reader through a pipe; the reader then stops the program in order
 // (the terminal is restored on the way out) or repaints.
 //
-//   SIGINT, SIGTERM, SIGHUP, SIGQUIT   recorded: the program ends at its next wait
-//                                      and the process then dies of the signal
-//                                      (a shell reports 128 + its number, 130 for
-//                                      Ctrl-C). A second one before that: the
+//   SIGINT, SIGTERM, SIGHUP, SIGQUIT,  recorded: the program ends at its next wait
+//   SIGUSR1, SIGUSR2, SIGALRM,         and the process then dies of the signal
+//   SIGVTALRM, SIGPROF, SIGIO, SIGPWR, (a shell reports 128 + its number, 130 for
+//   SIGSTKFLT, SIGRTMIN..SIGRTMAX      Ctrl-C). A second one before that: the
 //                                      emergency restore, and the signal's own end.
 //                                      One ignored at start (nohup) stays ignored.
 //   SIGWINCH                           recorded: repaint at the new size
 //   SIGCONT                            recorded: the terminal modes again, repaint
-//   SIGTSTP                            ignored: Ctrl-Z is a key here, as on the PC
+//   SIGTSTP                            (only by kill: Ctrl-Z is a key here, as on
+//                                      the PC) the emergency restore, then the
+//                                      stop; on SIGCONT as above. One ignored at
+//                                      start (a shell without job control) stays so
 //   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
-//   SIGABRT, SIGTRAP, SIGSYS           calls only), then the signal's own end
+//   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, calls only), then the signal's own end
+//   SIGXFSZ
 //   SIGPIPE                            the same (standard output a pipe that lost
 //                                      its reader); one ignored at start stays so
+// So every signal whose default ends the process (all but SIGKILL and SIGSTOP,
+// which cannot be caught) gives the terminal back before it ends it.
 // One SignalWatch at a time; its destructor puts back the handlers it found.
 
 #include <csignal>

@@ -62,9 +62,19 @@ void TerminalModes::arm(int out_fd, std::string_view reset) {
   if (g_emergency.reset_length > 0)
     std::memcpy(g_emergency.reset, reset.data(), g_emergency.reset_length);
   g_emergency.armed = 1;
+  armed_ = true;
 }
 
-void TerminalModes::disarm() { g_emergency.armed = 0; }
+void TerminalModes::disarm() {
+  g_emergency.armed = 0;
+  armed_ = false;
+}
+
+bool TerminalModes::given_back() const { return armed_ && !g_emergency.armed; }
+
+void TerminalModes::rearm() {
+  if (armed_) g_emergency.armed = 1;
+}
 
 void TerminalModes::restore() {
   if (fd_ < 0) return;

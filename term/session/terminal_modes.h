@@ -39,6 +39,11 @@ class TerminalModes {
   void arm(int out_fd = -1, std::string_view reset = {});
   /// The emergency restore does nothing any more.
   void disarm();
+  /// Whether, armed, an emergency restore has given the terminal back (for a
+  /// stop, SIGTSTP); rearm() then makes it ready again once the program's
+  /// modes are back.
+  bool given_back() const;
+  void rearm();
   /// Puts the saved modes back (input not yet read is dropped) and disarms. Does
   /// nothing before save or the second time.
   void restore();
@@ -48,6 +53,7 @@ class TerminalModes {
 
  private:
   int fd_ = -1;
+  bool armed_ = false;
   struct termios saved_ {};
 };
 

@@ -3,38 +3,75 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "term/io/write_all.h"
+#include "term/screen/glyph_fallback.h"
 #include "term/session/terminfo.h"
+#include "term/session/window_size.h"
 
 namespace mathsol {
 
 namespace {
 
-/// The character set is UTF-8 for ncursesw's output and the key decoder's input:
-/// a locale that is not is left for C.UTF-8 (for character types only).
-void use_utf8() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+/// ncursesw writes in the user's character set: UTF-8 where the locale is UTF-8;
+/// in any other, the painter keeps to ASCII and the line-drawing set.
+void use_users_locale() { std::setlocale(LC_CTYPE, ""); }
+
+/// An environment variable set for a while, then as it was.
+class EnvironmentFor {
+ public:
+  EnvironmentFor(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentFor() {
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  EnvironmentFor(const EnvironmentFor&) = delete;
+  EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+/// newterm, told a window too large to lay out as the largest it lays out
+/// (ncurses keeps sizes in a short: a window of 32768 columns would overflow it).
+SCREEN* start_screen(const char* entry, std::FILE* out, std::FILE* in, int out_fd) {
+  struct winsize ws {};
+  std::optional<TerminalSize> size;
+  if (ioctl(out_fd, TIOCGWINSZ, &ws) == 0) size = window_size(ws);
+  if (!size || (size->rows == ws.ws_row && size->columns == ws.ws_col))
+    return newterm(entry, out, in);
+  EnvironmentFor lines("LINES", std::to_string(size->rows));
+  EnvironmentFor columns("COLUMNS", std::to_string(size->columns));
+  return newterm(entry, out, in);
 }
 
 }  // namespace
 
-std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd, std::string* err) {
+std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd,
+                                                       const std::string& entry, std::string* err) {
   std::unique_ptr<TerminalSession> session(new TerminalSession(in_fd, out_fd));
-  if (!session->take_over(err)) return nullptr;  // the destructor undoes what was done
+  if (!session->take_over(entry, err)) return nullptr;  // the destructor undoes what was done
   return session;
 }
 
-bool TerminalSession::take_over(std::string* err) {
-  if (!save_modes(err) || !start_curses(err)) return false;
+bool TerminalSession::take_over(const std::string& entry, std::string* err) {
+  if (!save_modes(err) || !start_curses(entry, err)) return false;
   set_program_modes();
   update_size();
   modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
@@ -49,8 +86,8 @@ bool TerminalSession::save_modes(std::string* err) {
   return true;
 }
 
-bool TerminalSession::start_curses(std::string* err) {
-  use_utf8();
+bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
+  use_users_locale();
   // Streams of their own on copies of the descriptors, so that closing them
   // leaves the standard ones open.
   int in_copy = ::fcntl(in_fd_, F_DUPFD_CLOEXEC, 3);
@@ -68,10 +105,9 @@ bool TerminalSession::start_curses(std::string* err) {
     if (err) *err = "cannot open the terminal's streams";
     return false;
   }
-  SCREEN* screen = newterm(nullptr, out_file_, in_file_);
+  SCREEN* screen = start_screen(entry.c_str(), out_file_, in_file_, out_fd_);
   if (!screen) {
-    const char* term = std::getenv("TERM");
-    if (err) *err = std::string("unknown terminal type \"") + (term ? term : "") + "\"";
+    if (err) *err = "unknown terminal type \"" + entry + "\"";
     return false;
   }
   push_undo([this, screen] {
@@ -79,6 +115,7 @@ bool TerminalSession::start_curses(std::string* err) {
     std::fflush(out_file_);
     delscreen(screen);
   });
+  glyphs_ = glyph_range(locale_is_utf8(), entry.c_str());
   if (has_colors() && start_color() == OK) {
     use_default_colors();
     colours_ = COLORS;
@@ -109,16 +146,25 @@ void TerminalSession::restore() {
 
 void TerminalSession::resume() {
   if (undo_.empty()) return;
+  if (modes_.given_back()) {
+    // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
+    // mode again; the cursor is visible, as the restore left it.
+    write(terminfo_string("smcup") + terminfo_string("smkx"));
+    curs_set(1);
+  }
   reset_prog_mode();
+  modes_.rearm();
   update_size();
 }
 
 TerminalSize TerminalSession::update_size() {
   struct winsize ws {};
-  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    size_ = {ws.ws_row, ws.ws_col, ws.ws_xpixel, ws.ws_ypixel};
-    if (!undo_.empty() && (LINES != ws.ws_row || COLS != ws.ws_col))
-      resizeterm(ws.ws_row, ws.ws_col);
+  std::optional<TerminalSize> told;
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0) told = window_size(ws);
+  if (told) {
+    size_ = *told;
+    if (!undo_.empty() && (LINES != size_.rows || COLS != size_.columns))
+      resizeterm(size_.rows, size_.columns);
   } else {
     size_ = {LINES > 0 ? LINES : 25, COLS > 0 ? COLS : 80, 0, 0};
   }

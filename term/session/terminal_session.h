@@ -25,22 +25,26 @@
 #include <vector>
 
 #include "term/picture/picture_fit.h"
+#include "term/screen/glyph_fallback.h"
 #include "term/session/terminal_modes.h"
 
 namespace mathsol {
 
 class TerminalSession {
  public:
-  /// Takes over the terminal on in_fd and out_fd; nullptr, with the reason in
-  /// err, when it cannot (not a terminal, a terminal type ncurses does not know).
-  static std::unique_ptr<TerminalSession> open(int in_fd, int out_fd, std::string* err);
+  /// Takes over the terminal on in_fd and out_fd, driven by the terminfo entry
+  /// named entry; nullptr, with the reason in err, when it cannot (not a
+  /// terminal, an entry ncurses cannot find).
+  static std::unique_ptr<TerminalSession> open(int in_fd, int out_fd, const std::string& entry,
+                                               std::string* err);
   ~TerminalSession() { restore(); }
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   /// Gives the terminal back as it was found. Does nothing the second time.
   void restore();
-  /// After the process was stopped and continued: the program's modes again.
+  /// After the process was stopped and continued: the program's modes again,
+  /// and the alternate screen when a stop gave the terminal back.
   void resume();
   /// Reads the terminal's size and has ncurses take it on; returns it.
   TerminalSize update_size();
@@ -49,14 +53,16 @@ class TerminalSession {
   void write(std::string_view bytes);
   /// How many colours the terminal shows (0: none; 16 or more: bright ones too).
   int colours() const { return colours_; }
+  /// What the terminal can show of the PC's glyphs, from the locale and the entry.
+  GlyphRange glyphs() const { return glyphs_; }
 
   int in_fd() const { return in_fd_; }
 
  private:
   TerminalSession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
-  bool take_over(std::string* err);
+  bool take_over(const std::string& entry, std::string* err);
   bool save_modes(std::string* err);
-  bool start_curses(std::string* err);
+  bool start_curses(const std::string& entry, std::string* err);
   void set_program_modes();
   void push_undo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
 
@@ -66,6 +72,7 @@ class TerminalSession {
   std::FILE* in_file_ = nullptr;
   std::FILE* out_file_ = nullptr;
   int colours_ = 0;
+  GlyphRange glyphs_ = GlyphRange::kUnicode;
   TerminalSize size_;
   std::vector<std::function<void()>> undo_;
 };

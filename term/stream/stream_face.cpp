@@ -26,12 +26,17 @@ class EndAtOnce : public StopListener {
 int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
   FdSource in_bytes(fds.in);
   FdSink out_bytes(fds.out);
-  FdSink err_bytes(fds.err);
+  FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamConsole stream(in_bytes, out_bytes, err_bytes);
   EndAtOnce end(stream);
   stream.console().set_stop_listener(&end);
   graphics::Graphics gfx(drive_c);
-  return stream.report(program(stream.console(), gfx));
+  try {
+    return stream.report(program(stream.console(), gfx));
+  } catch (const WriteError& e) {
+    // Standard output takes nothing more: the run is over.
+    return report_write_error(e, fds.err);
+  }
 }
 
 }  // namespace mathsol

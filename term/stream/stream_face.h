@@ -1,7 +1,9 @@
 #pragma once
 // The stream face: the program on standard input and output that are not
 // terminals (pipes, files). Its every byte is fixed by the console's stream
-// rules (console/stream_input.h, console/stream_output.h).
+// rules (console/stream_input.h, console/stream_output.h). When standard output
+// cannot be written (a full disk, a closed descriptor) the run ends at once with
+// "mathsol: write error: <reason>" on standard error and status 2.
 
 #include <filesystem>
 

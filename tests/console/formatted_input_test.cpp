@@ -205,6 +205,30 @@ TEST(CtrlZ, EndsTheInputAfterWhatStandsBeforeIt) {
   EXPECT_EQ(input.device.read_key(), '6');
 }
 
+TEST(CtrlZ, ALongLineIsTakenWholeThroughItsLineEnd) {
+  // Lines longer than one 511-byte piece, the Ctrl-Z in the first piece, in a
+  // later one, and right before the line end; getch then reads the next line.
+  struct Case {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"Ctrl-Z early", "7\x1a" + std::string(1200, 'x') + "\r\n"},
+      {"Ctrl-Z in the second piece",
+       "7" + std::string(600, ' ') + "\x1a" + std::string(600, 'z') + "\n"},
+      {"Ctrl-Z in the last of three pieces", "7" + std::string(1300, ' ') + "\x1a\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input input{c.line + "K\n", 100};
+    Integer a = 0, b = 99;
+    EXPECT_TRUE(input.in.read_int(a));
+    EXPECT_EQ(a, 7);
+    EXPECT_FALSE(input.in.read_int(b));
+    EXPECT_EQ(b, 99);
+    EXPECT_EQ(input.device.read_key(), 'K');
+  }
+}
+
 TEST(EndOfInput, ReadsAssignNothingAndDoNotWait) {
   Input input{""};
   Integer v = 5;

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "console/cp437.h"
 
@@ -29,6 +31,25 @@ void write_all(int fd, std::string_view bytes) {
     else if (n < 0 && errno != EINTR && errno != EAGAIN)
       return;
   }
+}
+
+/// In the session leader: starts the program as a job in the foreground and
+/// waits for it, ending as it ends; the program's id goes to report_fd.
+[[noreturn]] void run_as_job(const std::string& binary, char** argv, char** envp, int report_fd) {
+  pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(0, getpgrp());
+    signal(SIGTTOU, SIG_DFL);
+    execve(binary.c_str(), argv, envp);
+    _exit(127);
+  }
+  [[maybe_unused]] ssize_t n = write(report_fd, &job, sizeof job);
+  int wstatus = 0;
+  while (waitpid(job, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  _exit(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus));
 }
 
 }  // namespace
@@ -55,8 +76,10 @@ struct PtyCallbacks {
 
 PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   struct winsize ws {};
-  ws.ws_row = static_cast<unsigned short>(options_.rows);
-  ws.ws_col = static_cast<unsigned short>(options_.columns);
+  ws.ws_row =
+      static_cast<unsigned short>(options_.reported_rows ? options_.reported_rows : options_.rows);
+  ws.ws_col = static_cast<unsigned short>(options_.reported_columns ? options_.reported_columns
+                                                                    : options_.columns);
   ws.ws_xpixel = static_cast<unsigned short>(options_.width_px);
   ws.ws_ypixel = static_cast<unsigned short>(options_.height_px);
   if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
@@ -77,8 +100,10 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
   vterm_screen_reset(screen_, 1);
 
   std::string binary = options_.binary.empty() ? MATHSOL_BINARY : options_.binary;
-  std::vector<std::string> env = {"TERM=" + options_.term, "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
-  env.insert(env.end(), options_.env.begin(), options_.env.end());
+  std::vector<std::string> env = {"LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+  if (!options_.term.empty()) env.push_back("TERM=" + options_.term);
+  // The extra entries first: the first of a name is the one a program sees.
+  env.insert(env.begin(), options_.env.begin(), options_.env.end());
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -86,6 +111,8 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
 
   const char* slave_name = ttyname(slave_);
   std::string slave_path = slave_name ? slave_name : "";
+  int job_pipe[2] = {-1, -1};
+  if (options_.as_job && pipe(job_pipe) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
     setsid();
@@ -108,13 +135,21 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(s, SIG_DFL);
+    if (options_.as_job) run_as_job(binary, argv, envp.data(), job_pipe[1]);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
+  }
+  program_ = pid_;
+  if (options_.as_job) {
+    close(job_pipe[1]);
+    if (read(job_pipe[0], &program_, sizeof program_) != sizeof program_) program_ = -1;
+    close(job_pipe[0]);
   }
 }
 
 PtyTerminal::~PtyTerminal() {
   if (pid_ > 0 && status_ < 0) {
+    if (program_ > 0) kill(program_, SIGKILL);
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
@@ -137,15 +172,29 @@ bool PtyTerminal::pump(int timeout_ms) {
     std::string_view got(buf, static_cast<std::size_t>(n));
     output_ += got;
     vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
-    if (!options_.attributes_answer.empty()) {
-      query_seen_ += got;
-      if (query_seen_.find("\x1b[c") != std::string::npos) {
-        write_all(master_, options_.attributes_answer);
-        query_seen_.clear();
-      }
-      if (query_seen_.size() > 2) query_seen_.erase(0, query_seen_.size() - 2);
+    if (!options_.attributes_answer.empty() || !options_.graphics_answer.empty()) answer(got);
+  }
+}
+
+void PtyTerminal::answer(std::string_view got) {
+  constexpr std::string_view kAttributes = "\x1b[c", kGraphics = "\x1b[?2;1S";
+  query_seen_ += got;
+  // The queries answered in the order they came.
+  for (;;) {
+    auto a = options_.attributes_answer.empty() ? std::string::npos : query_seen_.find(kAttributes);
+    auto g = options_.graphics_answer.empty() ? std::string::npos : query_seen_.find(kGraphics);
+    if (a == std::string::npos && g == std::string::npos) break;
+    if (g < a) {
+      write_all(master_, options_.graphics_answer);
+      query_seen_.erase(0, g + kGraphics.size());
+    } else {
+      write_all(master_, options_.attributes_answer);
+      query_seen_.erase(0, a + kAttributes.size());
     }
   }
+  // A query split across reads: its beginning is kept.
+  if (query_seen_.size() > kGraphics.size())
+    query_seen_.erase(0, query_seen_.size() - kGraphics.size());
 }
 
 bool PtyTerminal::wait_until(const std::function<bool()>& pred, int timeout_ms) {
@@ -214,6 +263,10 @@ int PtyTerminal::colour(int r, int c) const {
 
 void PtyTerminal::resize(int rows, int columns) {
   vterm_set_size(vt_, rows, columns);
+  report_size(rows, columns);
+}
+
+void PtyTerminal::report_size(int rows, int columns) {
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(columns);
@@ -221,7 +274,24 @@ void PtyTerminal::resize(int rows, int columns) {
 }
 
 void PtyTerminal::send_signal(int signo) {
-  if (pid_ > 0) kill(pid_, signo);
+  if (program_ > 0) kill(program_, signo);
+}
+
+bool PtyTerminal::wait_stopped(int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  std::string stat_path = "/proc/" + std::to_string(program_) + "/stat";
+  for (;;) {
+    // The state is the field after the command's name in parentheses.
+    std::ifstream in(stat_path);
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = stat.rfind(')');
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T') {
+      settle(50);  // what it wrote last
+      return true;
+    }
+    if (Clock::now() >= deadline) return false;
+    pump(20);
+  }
 }
 
 int PtyTerminal::wait_exit(int timeout_ms) {

@@ -17,17 +17,24 @@ struct VTermScreen;
 namespace mathsol::testing {
 
 struct PtyOptions {
-  std::string term = "xterm-256color";
+  std::string term = "xterm-256color";  ///< empty: TERM not set
   int rows = 25;
   int columns = 80;
+  /// The size the pseudo-terminal reports at the start when not 0, instead of
+  /// rows x columns (for sizes too large to emulate).
+  int reported_rows = 0;
+  int reported_columns = 0;
   int width_px = 0;  ///< the pixel size the terminal tells (0: not told)
   int height_px = 0;
-  /// Extra environment entries ("NAME=value").
+  /// Extra environment entries ("NAME=value"); they win over the defaults.
   std::vector<std::string> env;
   /// Whether the emulator's answers (device attributes) reach the program.
   bool answer = true;
   /// An answer of our own to the device-attributes query, instead of libvterm's.
   std::string attributes_answer;
+  /// An answer to the graphics-attributes query (XTSMGRAPHICS, ESC [ ? 2 ; 1 S);
+  /// none when empty.
+  std::string graphics_answer;
   /// The program to run; the built mathsol when empty.
   std::string binary;
   /// When given, the program's standard output goes to this file instead of the
@@ -36,6 +43,10 @@ struct PtyOptions {
   /// Standard input: the terminal opened anew for reading only (a shell's
   /// "< /dev/pts/N"), instead of the read-write descriptor of the terminal.
   bool stdin_read_only = false;
+  /// Run as a shell's job: in a process group of its own under a parent that
+  /// waits for it, so that a stop signal stops it (one sent to an orphaned
+  /// process group, as a session leader's own is, is discarded).
+  bool as_job = false;
 };
 
 class PtyTerminal {
@@ -71,7 +82,12 @@ class PtyTerminal {
 
   /// Resizes the terminal (the program gets SIGWINCH).
   void resize(int rows, int columns);
+  /// Has the pseudo-terminal report a size that the emulator does not take on
+  /// (for sizes too large to emulate); the program gets SIGWINCH.
+  void report_size(int rows, int columns);
   void send_signal(int signo);
+  /// Waits for the program (run as_job) to be stopped; false when it was not in time.
+  bool wait_stopped(int timeout_ms = 5000);
   /// Waits for the program to end; its exit status, 128 + the signal for a
   /// signal; -1 when it did not end in time (it is then killed).
   int wait_exit(int timeout_ms = 5000);
@@ -84,13 +100,16 @@ class PtyTerminal {
  private:
   /// Reads what output comes within timeout_ms; true when anything came.
   bool pump(int timeout_ms);
+  /// Answers the queries in what the program wrote, as options_ asks.
+  void answer(std::string_view got);
   static constexpr int kQuietMs = 20;
   static int on_output(const char* bytes, std::size_t len, void* user);
 
   PtyOptions options_;
   int master_ = -1;
   int slave_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;      // the child: the program, or the job's parent
+  pid_t program_ = -1;  // the program itself
   int status_ = -1;
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;

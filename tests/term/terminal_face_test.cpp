@@ -220,28 +220,61 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   fs::remove_all(dir);
 }
 
-TEST(TerminalFace, SignalsEndItWithTheTerminalGivenBack) {
-  struct Case {
-    const char* what;
-    int signo;  // sent to the program; 0: Ctrl-C typed
-    int status;
-  } cases[] = {
-      {"Ctrl-C", 0, 130},        {"SIGTERM", SIGTERM, 143},        {"SIGHUP", SIGHUP, 129},
-      {"SIGQUIT", SIGQUIT, 131}, {"a crash signal", SIGSEGV, 139},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    PtyTerminal t;
-    to_main_menu(t);
-    t.type("1");  // halfway through a typed line
-    t.settle(50);
-    if (c.signo)
-      t.send_signal(c.signo);
-    else
-      t.type("\x03");
-    EXPECT_EQ(t.wait_exit(), c.status);
-    expect_restored(t);
-  }
+/// A signal that ends the program: sent to it (0: Ctrl-C typed).
+struct EndingSignal {
+  const char* name;
+  int signo;
+};
+
+void PrintTo(const EndingSignal& s, std::ostream* os) { *os << s.name; }
+
+class SignalEnds : public ::testing::TestWithParam<EndingSignal> {};
+
+// Every signal whose default ends the process gives the terminal back first and
+// then ends it by that same signal (a shell sees 128 + its number).
+TEST_P(SignalEnds, WithTheTerminalGivenBack) {
+  const EndingSignal& c = GetParam();
+  PtyTerminal t;
+  to_main_menu(t);
+  t.type("1");  // halfway through a typed line
+  t.settle(50);
+  if (c.signo)
+    t.send_signal(c.signo);
+  else
+    t.type("\x03");
+  EXPECT_EQ(t.wait_exit(), 128 + (c.signo ? c.signo : SIGINT));
+  expect_restored(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalFace, SignalEnds,
+    ::testing::Values(EndingSignal{"CtrlC", 0}, EndingSignal{"SIGTERM", SIGTERM},
+                      EndingSignal{"SIGHUP", SIGHUP}, EndingSignal{"SIGQUIT", SIGQUIT},
+                      EndingSignal{"SIGSEGV", SIGSEGV}, EndingSignal{"SIGABRT", SIGABRT},
+                      EndingSignal{"SIGUSR1", SIGUSR1}, EndingSignal{"SIGUSR2", SIGUSR2},
+                      EndingSignal{"SIGALRM", SIGALRM}, EndingSignal{"SIGVTALRM", SIGVTALRM},
+                      EndingSignal{"SIGPROF", SIGPROF}, EndingSignal{"SIGXCPU", SIGXCPU},
+                      EndingSignal{"SIGXFSZ", SIGXFSZ}, EndingSignal{"SIGIO", SIGIO},
+                      EndingSignal{"SIGPWR", SIGPWR}, EndingSignal{"SIGSTKFLT", SIGSTKFLT},
+                      EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX}),
+    [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
+
+TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  to_main_menu(t);
+  t.send_signal(SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped());
+  expect_restored(t);
+  t.send_signal(SIGCONT);
+  // The screen taken again and drawn anew, keys at once.
+  ASSERT_TRUE(t.wait_until([&] { return t.alternate_screen(); })) << t.screen();
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  EXPECT_FALSE(testing::same_modes(t.modes(), t.modes_before()));
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
 }
 
 TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
@@ -264,15 +297,47 @@ TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
   expect_restored(t);
 }
 
-TEST(TerminalFace, UnknownTerminalTypeFallsBackToTheStreamFace) {
+/// A kind of terminal a user may have.
+struct TerminalCase {
+  const char* name;
+  const char* term;  // "": TERM not set
+};
+
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryTerminal : public ::testing::TestWithParam<TerminalCase> {};
+
+// Whatever the terminal: the title screen's key, the start question on the
+// screen, a yes key acting without Enter, the main menu, and the terminal back
+// as it was after the end.
+TEST_P(EveryTerminal, ShowsTheProgramAndGivesTheTerminalBack) {
   PtyOptions options;
-  options.term = "no-such-terminal";
+  options.term = GetParam().term;
   PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_for("mathsol: unknown terminal type \"no-such-terminal\"")) << t.screen();
-  t.type("\x04");  // end of input at the title screen's key read: an ordinary end
+  // A kitty terminal gets the title screen as a picture, every other one as text.
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.screen().find(kPressAnyKey) != std::string::npos ||
+           t.output().find("\x1b_Ga=T") != std::string::npos;
+  })) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.type("1\r");
   EXPECT_EQ(t.wait_exit(), 1);
   EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+  EXPECT_FALSE(t.alternate_screen());
+  EXPECT_TRUE(t.cursor_visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalFace, EveryTerminal,
+    ::testing::Values(TerminalCase{"xterm256color", "xterm-256color"},
+                      TerminalCase{"kittyWithoutEntry", "xterm-kitty"},
+                      TerminalCase{"footWithoutEntry", "foot"}, TerminalCase{"dumb", "dumb"},
+                      TerminalCase{"unset", ""}, TerminalCase{"vt100", "vt100"},
+                      TerminalCase{"linux", "linux"}, TerminalCase{"unknown", "no-such-terminal"}),
+    [](const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
 
 TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
   PtyTerminal t;
@@ -290,6 +355,110 @@ TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
   })) << t.screen();
   t.send_signal(SIGTERM);
   t.wait_exit();
+}
+
+TEST(TerminalFace, AHugeSizeIsTakenAsTheLargestItLaysOut) {
+  PtyTerminal t;
+  to_main_menu(t);
+  // Beyond what ncurses keeps in a short: the emulator stays at 80x25.
+  t.report_size(40000, 40000);
+  t.settle(100);
+  t.report_size(25, 80);
+  size_t before = t.output().size();
+  // Drawn anew at the size it came back to.
+  ASSERT_TRUE(t.wait_until([&] {
+    return t.output().size() > before && t.row(8) == std::string(10, ' ') + kChoicePrompt &&
+           t.cursor_row() == 9;
+  })) << t.screen();
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, AHugeSizeAtTheStartIsTakenAsTheLargestItLaysOut) {
+  for (const char* term : {"xterm-256color", "linux"}) {  // linux: an entry with no size
+    SCOPED_TRACE(term);
+    PtyOptions options;
+    options.term = term;
+    options.reported_rows = 40000;
+    options.reported_columns = 40000;
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    EXPECT_TRUE(t.alternate_screen() || std::string(term) == "linux");
+    t.type(" y1\r");
+    EXPECT_EQ(t.wait_exit(), 1);
+    EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+  }
+}
+
+TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
+  struct Case {
+    const char* what;
+    const char* term;
+    const char* lang;
+    bool ascii_only;  // every byte written below 128
+    bool quadrants;   // the block letters' quadrant glyphs on the screen
+  } cases[] = {
+      {"UTF-8", "xterm-256color", "C.UTF-8", false, true},
+      {"not UTF-8", "xterm-256color", "C", true, false},
+      {"the Linux console", "linux", "C.UTF-8", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyOptions options;
+    options.term = c.term;
+    options.env = {std::string("LANG=") + c.lang};
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    int quadrants = 0, blocks = 0;
+    for (int r = 0; r < 25; ++r)
+      for (int col = 0; col < 80; ++col) {
+        char32_t g = t.glyph(r, col);
+        quadrants += g >= 0x2596 && g <= 0x259F;
+        blocks += g == U'#' || (g >= 0x2580 && g <= 0x259F);
+      }
+    EXPECT_EQ(quadrants > 0, c.quadrants);
+    EXPECT_GT(blocks, 100) << t.screen();  // the large letters are there
+    bool ascii = true;
+    for (unsigned char b : t.output()) ascii = ascii && b < 0x80;
+    EXPECT_EQ(ascii, c.ascii_only);
+    t.send_signal(SIGTERM);
+    t.wait_exit();
+  }
+}
+
+TEST(TerminalFace, ASmallWindowIsToldOnceThatThePcScreenNeeds80x25) {
+  constexpr const char* kNotice = "The PC screen needs 80x25 (here 40x8).";
+  PtyOptions options;
+  options.rows = 8;
+  options.columns = 40;
+  PtyTerminal t(options);
+  // Over the title screen's block picture, on the first row.
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0) == kNotice; })) << t.screen();
+  EXPECT_NE(t.row(7).find("Press any key"), std::string::npos) << t.screen();
+  t.type(" ");  // a key: gone
+  ASSERT_TRUE(t.wait_for("Do you want to start")) << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_until([&] { return t.cursor_row() == 7 && t.cursor_column() == 1; }))
+      << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  // Still small: not said again. Grown: nothing to say; smaller again: said again,
+  // on the first row, since the cursor stands on the last.
+  t.resize(8, 50);
+  t.settle(100);
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.resize(25, 80);
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.resize(8, 40);
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0) == kNotice; })) << t.screen();
+  EXPECT_EQ(t.cursor_row(), 7);
+  t.type("1");
+  ASSERT_TRUE(t.wait_until([&] { return t.row(0).find("The PC") == std::string::npos; }))
+      << t.screen();
+  t.type("\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
 }
 
 TEST(TerminalFace, NoAnswerToTheQueryStillStarts) {
@@ -332,6 +501,48 @@ TEST(TerminalFace, SixelTerminalGetsThePicture) {
   t.send_signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(), 143);
   expect_restored(t);
+}
+
+TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
+  // 160x60 cells of 10x20 pixels: room for 1573x1180, more than either limit.
+  struct Case {
+    const char* what;
+    std::string graphics_answer;
+    int width, height;
+    std::string placed;  // the cursor move before the picture
+  } cases[] = {
+      {"limit told", "\x1b[?2;0;800;600S", 800, 600, "\x1b[15;41H"},
+      {"not told: 1000x1000", "", 1000, 750, "\x1b[11;31H"},
+      {"a failure told", "\x1b[?2;3;0S", 1000, 750, "\x1b[11;31H"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyOptions options;
+    options.answer = false;
+    options.attributes_answer = "\x1b[?63;1;2;4;6c";
+    options.graphics_answer = c.graphics_answer;
+    options.rows = 60;
+    options.columns = 160;
+    options.width_px = 1600;
+    options.height_px = 1200;
+    PtyTerminal t(options);
+    ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+    std::string sixel = between(t.output(), "\x1bP", "\x1b\\");
+    auto picture = testing::decode_sixel(sixel);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, c.width);
+    EXPECT_EQ(picture->height, c.height);
+    auto at = t.output().find(sixel);
+    EXPECT_EQ(t.output().substr(at - c.placed.size(), c.placed.size()), c.placed);
+    // Shrunk: the screen erased whole before the smaller picture.
+    t.resize(25, 80);
+    ASSERT_TRUE(t.wait_until(
+        [&] { return t.output().find("\x1bP", at + sixel.size()) != std::string::npos; }));
+    std::string after = t.output().substr(at + sixel.size());
+    EXPECT_LT(after.find("\x1b[2J"), after.find("\x1bP"));
+    t.send_signal(SIGTERM);
+    t.wait_exit();
+  }
 }
 
 TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {

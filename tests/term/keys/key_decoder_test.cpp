@@ -104,12 +104,15 @@ TEST(KeyDecoder, WaitsOnlyWhileASequenceMayGoOn) {
 
 TEST(KeyDecoder, ReadsDeviceAttributesAndKeepsTheKeysAround) {
   KeyDecoder d;
-  d.feed("y\x1b[?63;1;2;4;6c\x1b[Bn");
+  d.feed("y\x1b[?63;1;2;4;6c\x1b[Bn\x1b[?2;0;1000;800S");
   EXPECT_EQ(d.take_device_attributes(), (std::vector<int>{63, 1, 2, 4, 6}));
   EXPECT_FALSE(d.take_device_attributes());
+  EXPECT_EQ(d.take_graphics_attributes(), (std::vector<int>{2, 0, 1000, 800}));
+  EXPECT_FALSE(d.take_graphics_attributes());
   EXPECT_EQ(d.next_key(), 'y');
   EXPECT_EQ(d.next_key(), X(80));
   EXPECT_EQ(d.next_key(), 'n');
+  EXPECT_FALSE(d.next_key());
 }
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesWin) {

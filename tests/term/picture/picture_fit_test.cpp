@@ -37,5 +37,32 @@ TEST(PictureFit, ScalesToTheTerminalARowShortOfTheBottom) {
   EXPECT_FALSE(fit_picture({3, 1, 0, 0}, 640, 480).usable());
 }
 
+TEST(PictureFit, WithinTheLimitAndCentred) {
+  struct Case {
+    TerminalSize size;
+    PictureLimit limit;
+    int width, height, columns, rows, top, left;
+  } cases[] = {
+      // A maximised xterm (10x20 cells): 1573x1180 of room, 1000x1000 taken.
+      {{60, 160, 1600, 1200}, {1000, 1000}, 1000, 750, 100, 38, 10, 30},
+      // A limit told, tighter in height.
+      {{60, 160, 1600, 1200}, {2000, 480}, 640, 480, 64, 24, 17, 48},
+      // No limit: the room decides; centred across the width left over.
+      {{25, 100, 1000, 500}, {}, 640, 480, 64, 24, 0, 18},
+      // A limit larger than the room changes nothing.
+      {{25, 80, 800, 500}, {4096, 4096}, 640, 480, 64, 24, 0, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size.columns) + "x" + std::to_string(c.size.rows));
+    PictureFit fit = fit_picture(c.size, 640, 480, c.limit);
+    EXPECT_EQ(fit.width, c.width);
+    EXPECT_EQ(fit.height, c.height);
+    EXPECT_EQ(fit.columns, c.columns);
+    EXPECT_EQ(fit.rows, c.rows);
+    EXPECT_EQ(fit.top, c.top);
+    EXPECT_EQ(fit.left, c.left);
+  }
+}
+
 }  // namespace
 }  // namespace mathsol

@@ -64,5 +64,27 @@ TEST(PictureKind, FromTheAnswerAndTheEnvironment) {
   }
 }
 
+TEST(PictureKind, TheSixelLimitOfAGraphicsAnswer) {
+  struct Case {
+    std::vector<int> answer;
+    int width, height;  // 0: no limit told
+  } cases[] = {
+      {{2, 0, 1000, 1000}, 1000, 1000},
+      {{2, 0, 4096, 2048}, 4096, 2048},
+      {{2, 3, 0}, 0, 0},       // a failure
+      {{1, 0, 256}, 0, 0},     // the colour registers, not the geometry
+      {{2, 0, 0, 600}, 0, 0},  // no width
+      {{2, 0, 800}, 0, 0},     // cut short
+  };
+  for (const auto& c : cases) {
+    auto limit = sixel_limit_from_answer(c.answer);
+    ASSERT_EQ(limit.has_value(), c.width > 0);
+    if (limit) {
+      EXPECT_EQ(limit->width, c.width);
+      EXPECT_EQ(limit->height, c.height);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mathsol

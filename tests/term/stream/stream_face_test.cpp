@@ -94,9 +94,13 @@ TEST(StreamFace, IsWhatTheOtherFacesFallBackToOffATerminal) {
     SCOPED_TRACE(c.what);
     expect_run(run_keyboard_face, c);
     // The terminal face says why it runs without screen control.
-    expect_run(run_terminal_face, c,
-               "mathsol: not a terminal: Inappropriate ioctl for device; running without screen "
-               "control\n");
+    expect_run(
+        [](const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+          return run_terminal_face(drive_c, program, "xterm-256color", fds);
+        },
+        c,
+        "mathsol: not a terminal: Inappropriate ioctl for device; running without screen "
+        "control\n");
   }
 }
 

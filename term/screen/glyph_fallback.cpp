@@ -1,0 +1,81 @@
+#include "term/screen/glyph_fallback.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "console/cp437.h"
+
+namespace mathsol {
+
+namespace {
+
+// The stand-ins of CP437's glyphs: bytes 0..31, then 128..255.
+constexpr std::string_view kLow = " oo*****ooooodd*><|!PS-|^v><L-^v";
+constexpr std::string_view kHigh =
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--?"
+    "?!<>"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#####"
+    "aBGpSsutFTOd8fen"
+    "=+><()/~o..vn2# ";
+
+constexpr char32_t kFirstQuadrant = 0x2596, kLastQuadrant = 0x259F;
+constexpr char32_t kUpperHalf = 0x2580, kLowerHalf = 0x2584, kFull = 0x2588, kShade = 0x2592;
+
+}  // namespace
+
+GlyphRange glyph_range(bool utf8_locale, const char* term) {
+  if (!utf8_locale) return GlyphRange::kAscii;
+  if (term && std::strncmp(term, "linux", 5) == 0) return GlyphRange::kConsole;
+  return GlyphRange::kUnicode;
+}
+
+bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+bool users_locale_is_utf8() {
+  const char* now = std::setlocale(LC_CTYPE, nullptr);
+  std::string was = now ? now : "C";
+  std::setlocale(LC_CTYPE, "");
+  bool utf8 = locale_is_utf8();
+  std::setlocale(LC_CTYPE, was.c_str());
+  return utf8;
+}
+
+char ascii_glyph(char32_t glyph) {
+  if (glyph >= 0x20 && glyph < 0x7F) return static_cast<char>(glyph);
+  if (glyph >= kFirstQuadrant && glyph <= kLastQuadrant) return '#';
+  int byte = unicode_to_cp437(glyph);
+  if (byte >= 0 && byte < 32) return kLow[static_cast<std::size_t>(byte)];
+  if (byte == 127) return '^';
+  if (byte >= 128) return kHigh[static_cast<std::size_t>(byte - 128)];
+  return '?';
+}
+
+char32_t console_glyph(char32_t glyph) {
+  if (glyph < kFirstQuadrant || glyph > kLastQuadrant) return glyph;
+  // U+2596..U+259F: lower left, lower right, upper left, three (all but upper
+  // right), diagonal, three, three, upper right, diagonal, three.
+  constexpr char32_t kNearest[] = {kLowerHalf, kLowerHalf, kUpperHalf, kFull,  kShade,
+                                   kFull,      kFull,      kUpperHalf, kShade, kFull};
+  return kNearest[glyph - kFirstQuadrant];
+}
+
+char32_t shown_glyph(char32_t glyph, GlyphRange range) {
+  switch (range) {
+    case GlyphRange::kUnicode:
+      return glyph;
+    case GlyphRange::kConsole:
+      return console_glyph(glyph);
+    case GlyphRange::kAscii:
+      return static_cast<unsigned char>(ascii_glyph(glyph));
+  }
+  return glyph;
+}
+
+}  // namespace mathsol

@@ -1,0 +1,73 @@
+#include "term/plain/plain_output.h"
+
+#include <gtest/gtest.h>
+
+#include "console/memory_streams.h"
+#include "support.h"
+
+namespace mathsol {
+namespace {
+
+struct Plain {
+  explicit Plain(bool utf8) : output(out, err, utf8) {}
+  StringSink out, err;
+  PlainOutput output;
+};
+
+TEST(PlainOutput, GlyphsAsTheLocaleShowsThem) {
+  struct Case {
+    bool utf8;
+    std::string printed, shown;
+  } cases[] = {
+      {true, "a\tb\r\n\b\a", "a\tb\r\n\b\a"},  // a teletype's own controls pass
+      {true, "\xC9\xCD\xBB \x82 \x01", "\u2554\u2550\u2557 \u00E9 \u263A"},
+      {false, "\xC9\xCD\xBB \x82 \x01", "+=+ e o"},
+      {false, std::string("\0\xFF\xB2\xE3", 4), "  #p"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed);
+    Plain p(c.utf8);
+    p.output.write(c.printed);
+    EXPECT_EQ(p.out.text, c.shown);
+  }
+}
+
+TEST(PlainOutput, AClearIsABlankLineAndErrorsComeAfterWhatWasPrinted) {
+  Plain p(true);
+  p.output.clear_screen();
+  p.output.write("menu");
+  p.output.clear_screen();
+  p.output.write("next\n");
+  p.output.clear_screen();
+  EXPECT_EQ(p.out.text, "\nmenu\n\nnext\n\n");
+  p.output.write_error("Divide error\n");
+  EXPECT_EQ(p.err.text, "Divide error\n");
+}
+
+TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
+  Plain p(true);
+  graphics::Graphics gfx(testing::test_drive_c());
+  p.output.show_texts_of(&gfx);
+  gfx.set_observer(&p.output);
+  Integer driver = 0, mode = 0;
+  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  ASSERT_TRUE(gfx.active());
+  p.output.write("before");
+  gfx.outtextxy(80, 200, "lower");
+  gfx.outtextxy(16, 100, "upper");
+  p.output.flush();  // the keyboard is about to wait
+  EXPECT_EQ(p.out.text, "before\n  upper\n          lower\n");
+  p.output.flush();
+  gfx.outtextxy(0, 300, "later");
+  gfx.closegraph();  // what is left is written as graphics mode ends
+  EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n");
+  // Entered anew: the same texts are a new screen, written again.
+  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  gfx.outtextxy(16, 100, "upper");
+  p.output.flush();
+  EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n  upper\n");
+  gfx.set_observer(nullptr);
+}
+
+}  // namespace
+}  // namespace mathsol
