@@ -22,7 +22,10 @@ var mathsolPage = (function () {
   // in the text's light grey, blinking about every 16 frames of its 70 Hz display.
   const kCursorTop = 13, kCursorRows = 2, kCursorColour = '#aaaaaa', kBlinkMs = 229;
   const kPcWidth = 640, kPcHeight = 480;
+  // The least share of the room a whole-step screen may fill (see layOut).
+  const kLeastWholeStepFill = 0.75;
 
+  const screen = document.getElementById('screen');
   const canvas = document.getElementById('canvas');
   const context = canvas.getContext('2d');
   const screenText = document.getElementById('screen-text');
@@ -41,10 +44,17 @@ var mathsolPage = (function () {
   const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0 };
 
   function layOut() {
-    // Whole steps of device pixels where the window has room, else fitted.
+    // The room is the window less the ending bar while it shows, so that the last
+    // screen stays whole above the bar.
+    const barHeight = ending.hidden ? 0 : ending.offsetHeight;
+    screen.style.bottom = barHeight + 'px';
+    const fitted = Math.min(innerWidth / kPcWidth, (innerHeight - barHeight) / kPcHeight);
+    // Whole steps of device pixels keep every PC pixel the same size. They are
+    // taken while they fill at least three quarters of the room; below that (a
+    // phone, a window under twice the PC's screen) the screen is fitted instead.
     const ratio = window.devicePixelRatio || 1;
-    const step = Math.floor(Math.min(innerWidth * ratio / kPcWidth, innerHeight * ratio / kPcHeight));
-    const scale = step >= 1 ? step / ratio : Math.min(innerWidth / kPcWidth, innerHeight / kPcHeight);
+    const step = Math.floor(fitted * ratio);
+    const scale = step >= 1 && step >= kLeastWholeStepFill * fitted * ratio ? step / ratio : fitted;
     canvas.style.width = kPcWidth * scale + 'px';
     canvas.style.height = kPcHeight * scale + 'px';
   }
@@ -178,6 +188,7 @@ var mathsolPage = (function () {
     endingText.textContent = text.trim();
     runAgainButton.hidden = false;
     ending.hidden = false;
+    layOut();
     document.body.dataset.state = 'ended';
     runAgainButton.focus();
   }
@@ -189,6 +200,7 @@ var mathsolPage = (function () {
   function onRunAgain() {
     if (!againWaiter) return;
     ending.hidden = true;
+    layOut();
     running = true;
     document.body.dataset.state = 'running';
     touchKeys.focus({ preventScroll: true });
@@ -203,6 +215,7 @@ var mathsolPage = (function () {
     endingText.textContent = '';
     runAgainButton.hidden = true;
     ending.hidden = false;
+    layOut();
     document.body.dataset.state = 'failed';
   }
 

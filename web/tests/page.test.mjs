@@ -121,13 +121,27 @@ test('the steps are whole in device pixels', async ({ browser }) => {
   await context.close();
 });
 
+test('a whole step that would leave most of the room empty gives way to a fitted screen', async ({ browser }) => {
+  // A phone: 1170 device pixels across, less than twice the PC's 640.
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+  const page = await context.newPage();
+  await open(page);
+  const box = await page.locator('#canvas').boundingBox();
+  expect(box.width).toBeCloseTo(390, 0);
+  expect(box.width / box.height).toBeCloseTo(4 / 3, 2);
+  await context.close();
+});
+
 test('the divide error shows its text and status 3, and running again starts over', async ({ page }) => {
   await open(page);
   await press(page, [' ', 'Y', 'A', 'Enter', '4', 'Enter', '7', 'Enter', '0', 'Enter']);
   await expect(endingStatus(page)).toHaveText('mathsol ended with status 3.');
   await expect(page.locator('#ending-text')).toHaveText('Divide error');
-  // The last screen stays.
+  // The last screen stays, whole, above the bar.
   await expect(screenText(page)).toContainText('Enter');
+  const canvasBox = await page.locator('#canvas').boundingBox();
+  const barBox = await page.locator('#ending').boundingBox();
+  expect(canvasBox.y + canvasBox.height).toBeLessThanOrEqual(barBox.y + 0.5);
   await page.locator('#run-again').click();
   await expect(page.locator('#ending')).toBeHidden();
   await expect(screenText(page)).toContainText(kPressAnyKey);
