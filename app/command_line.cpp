@@ -39,6 +39,7 @@ constexpr std::string_view kHelp =
     "  2      standard output cannot be written, or a bad command line\n"
     "  3      an abnormal end, told on standard error (Abnormal program\n"
     "         termination, Divide error, Floating point error)\n"
+    "  127    the terminal program (libexec/mathsol/mathsol-terminal) cannot be run\n"
     "  255    graphics mode could not be entered (its driver file is missing)\n"
     "  128+n  ended by signal n (130 for Ctrl-C)\n"
     "\n"
