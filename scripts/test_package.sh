@@ -18,7 +18,9 @@ deb=$(scripts/package.sh)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp/root"
-unpacked=$tmp/root/usr/bin/mathsol
+# The package installs below the prefix usr/ of the unpacked tree.
+prefix=$tmp/root/usr
+unpacked=$prefix/bin/mathsol
 
 # The title screens' key, yes, the calculation menu, addition of 3 and 4, no, no.
 session=$' YA\n1\n2\n3 4\nNN'
@@ -38,14 +40,14 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$("$unpacked" --version | head -n 1)" = "mathsol $version" ] ||
   fail "the unpacked program's --version does not say the package's version $version"
 
-page=$tmp/root/usr/share/man/man1/mathsol.1.gz
+page=$prefix/share/man/man1/mathsol.1.gz
 gzip -t "$page" || fail "no compressed man page"
 for file in $(gzip -dc "$page" | grep -o '/[^ ]*/c/tc/bgi/[a-z0-9.]*'); do
   [[ $file == /usr/share/mathsol/* && -f $tmp/root$file ]] ||
     fail "the man page names $file, which the package does not hold"
 done
 
-copyright=$tmp/root/usr/share/doc/mathsol/copyright
+copyright=$prefix/share/doc/mathsol/copyright
 if ! grep -q '^MIT License$' "$copyright" || ! grep -q 'CC BY-SA 4.0' "$copyright"; then
   fail "the copyright file lacks the licence or the fonts' terms"
 fi
