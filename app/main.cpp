@@ -21,8 +21,8 @@
 
 #include "app/command_line.h"
 #include "app/program_place.h"
+#include "face/stream/stream_face.h"
 #include "shell/shell.h"
-#include "term/stream/stream_face.h"
 
 namespace {
 

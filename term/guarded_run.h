@@ -15,7 +15,7 @@
 
 #include "console/devices.h"
 #include "console/stop.h"
-#include "term/io/fd_io.h"
+#include "face/io/fd_io.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {

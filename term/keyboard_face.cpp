@@ -3,15 +3,15 @@
 #include "console/console.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
+#include "face/io/fd_io.h"
+#include "face/stream/stream_face.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
-#include "term/io/fd_io.h"
 #include "term/keys/tty_keyboard.h"
 #include "term/screen/glyph_fallback.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
-#include "term/stream/stream_face.h"
 
 namespace mathsol {
 

@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <string>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 

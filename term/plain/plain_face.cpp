@@ -1,16 +1,16 @@
 #include "term/plain/plain_face.h"
 
 #include "console/console.h"
+#include "face/io/fd_io.h"
+#include "face/stream/stream_face.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
-#include "term/io/fd_io.h"
 #include "term/keys/tty_keyboard.h"
 #include "term/plain/plain_output.h"
 #include "term/screen/glyph_fallback.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
-#include "term/stream/stream_face.h"
 
 namespace mathsol {
 

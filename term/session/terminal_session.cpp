@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "term/io/write_all.h"
+#include "face/io/write_all.h"
 #include "term/screen/glyph_fallback.h"
 #include "term/session/terminfo.h"
 #include "term/session/window_size.h"

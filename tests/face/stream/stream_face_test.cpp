@@ -1,4 +1,4 @@
-#include "term/stream/stream_face.h"
+#include "face/stream/stream_face.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 

@@ -1,10 +1,10 @@
-#include "term/stream/stream_face.h"
+#include "face/stream/stream_face.h"
 
 #include <unistd.h>
 
 #include "console/stream_console.h"
+#include "face/io/fd_io.h"
 #include "graphics/graphics.h"
-#include "term/io/fd_io.h"
 
 namespace mathsol {
 
