@@ -20,7 +20,7 @@ namespace {
 Stop run_on_keyboard(KeyboardSession& session, SignalWatch& signals, StreamOutput& output,
                      ByteSink& out_bytes, const std::filesystem::path& drive_c,
                      const Program& program) {
-  TtyKeyboard keyboard(session, signals, &out_bytes);
+  TtyKeyboard keyboard(session, signals, [&out_bytes] { out_bytes.flush(); });
   keyboard.echo_ascii(!users_locale_is_utf8());
   Console con(keyboard, output);
   graphics::Graphics gfx(drive_c);

@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/screen_output.h"
 #include "console/text_screen.h"
+#include "face/before_wait.h"
 #include "face/program.h"
 #include "graphics/graphics.h"
 #include "web/key_queue.h"
@@ -23,8 +24,9 @@ namespace mathsol::web {
 
 class WebMachine : public graphics::GraphicsObserver {
  public:
-  /// drive_c: the folder that the DOS drive "c:" stands for.
-  WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter);
+  /// drive_c: the folder that the DOS drive "c:" stands for; before_wait runs
+  /// each time the program is about to wait for a key.
+  WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter, BeforeWait before_wait = {});
   ~WebMachine() override;
   WebMachine(const WebMachine&) = delete;
   WebMachine& operator=(const WebMachine&) = delete;

@@ -13,7 +13,7 @@
 namespace mathsol {
 
 TerminalKeys::TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
-                           std::function<void()> look_at_signals, std::function<void()> before_wait)
+                           std::function<void()> look_at_signals, BeforeWait before_wait)
     : in_fd_(in_fd),
       signals_(signals),
       decoder_(std::move(sequences)),
@@ -28,7 +28,7 @@ int TerminalKeys::next_key() {
       return *key;
     }
     if (gone_) return kNoKey;
-    before_wait_();
+    if (before_wait_) before_wait_();
     switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
       case Wait::kTimeout:
         decoder_.timeout();

@@ -19,15 +19,11 @@ bool stores(int key) {
 
 }  // namespace
 
-TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait)
+TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, BeforeWait before_wait)
     : session_(session),
       signals_(signals),
-      before_wait_(before_wait),
       keys_(
-          session.in_fd(), signals, {}, [this] { look_at_signals(); },
-          [this] {
-            if (before_wait_) before_wait_->flush();
-          }),
+          session.in_fd(), signals, {}, [this] { look_at_signals(); }, std::move(before_wait)),
       lines_(keys_, screen_, *this) {}
 
 bool TtyKeyboard::read_line(std::string& line) {

@@ -20,6 +20,7 @@
 #include "console/devices.h"
 #include "console/line_reader.h"
 #include "console/text_screen.h"
+#include "face/before_wait.h"
 #include "term/keys/terminal_keys.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
@@ -28,8 +29,8 @@ namespace mathsol {
 
 class TtyKeyboard : public InputDevice, private LineEcho {
  public:
-  /// before_wait, when given, is flushed before every wait for a key.
-  TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait);
+  /// before_wait runs before every wait for a key.
+  TtyKeyboard(KeyboardSession& session, SignalWatch& signals, BeforeWait before_wait);
 
   /// Echo in ASCII stand-ins (a locale that is not UTF-8) instead of UTF-8.
   void echo_ascii(bool on) { echo_ascii_ = on; }
@@ -48,7 +49,6 @@ class TtyKeyboard : public InputDevice, private LineEcho {
 
   KeyboardSession& session_;
   SignalWatch& signals_;
-  ByteSink* before_wait_;
   TerminalKeys keys_;
   bool echo_ascii_ = false;
   TextScreen screen_;  // where the line editor echoes; only its cursor and cells are read

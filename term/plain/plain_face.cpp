@@ -16,17 +16,6 @@ namespace mathsol {
 
 namespace {
 
-/// What the keyboard flushes before it waits: the plain screen, frame texts and all.
-class FlushBeforeWait : public ByteSink {
- public:
-  explicit FlushBeforeWait(PlainOutput& output) : output_(output) {}
-  void write(std::string_view bytes) override { output_.write(bytes); }
-  void flush() override { output_.flush(); }
-
- private:
-  PlainOutput& output_;
-};
-
 /// The graphics layer's texts written as lines while it lives.
 class TextsShown {
  public:
@@ -48,8 +37,8 @@ class TextsShown {
 
 Stop run_plain(KeyboardSession& session, SignalWatch& signals, PlainOutput& output,
                const std::filesystem::path& drive_c, const Program& program) {
-  FlushBeforeWait before_wait(output);
-  TtyKeyboard keyboard(session, signals, &before_wait);
+  // Before a wait the plain screen is flushed, the frame's texts and all.
+  TtyKeyboard keyboard(session, signals, [&output] { output.flush(); });
   keyboard.echo_ascii(!users_locale_is_utf8());
   Console con(keyboard, output);
   graphics::Graphics gfx(drive_c);
