@@ -7,6 +7,7 @@
 #include "console/screen_output.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
+#include "face/graphics_shown.h"
 #include "face/io/fd_io.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
@@ -40,18 +41,6 @@ void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
         keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
 }
 
-/// The graphics layer shown on the display while it lives.
-class ShownOn {
- public:
-  ShownOn(graphics::Graphics& gfx, Display& display) : gfx_(gfx) { gfx_.set_observer(&display); }
-  ~ShownOn() { gfx_.set_observer(nullptr); }
-  ShownOn(const ShownOn&) = delete;
-  ShownOn& operator=(const ShownOn&) = delete;
-
- private:
-  graphics::Graphics& gfx_;
-};
-
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
                      ScreenOutput& output, const std::filesystem::path& drive_c,
                      const Program& program) {
@@ -60,7 +49,7 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
   TerminalKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
   choose_pictures(keyboard, display);
-  ShownOn shown(gfx, display);
+  GraphicsShown shown(gfx, display);
   return program(con, gfx);
 }
 

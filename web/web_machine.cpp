@@ -7,10 +7,6 @@ WebMachine::WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter,
     : output_(screen_),
       keyboard_(keys_, waiter, screen_, std::move(before_wait)),
       con_(keyboard_, output_),
-      gfx_(drive_c) {
-  gfx_.set_observer(this);
-}
-
-WebMachine::~WebMachine() { gfx_.set_observer(nullptr); }
+      gfx_(drive_c) {}
 
 }  // namespace mathsol::web

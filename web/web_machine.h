@@ -14,6 +14,7 @@
 #include "console/screen_output.h"
 #include "console/text_screen.h"
 #include "face/before_wait.h"
+#include "face/graphics_shown.h"
 #include "face/program.h"
 #include "graphics/graphics.h"
 #include "web/key_queue.h"
@@ -22,12 +23,11 @@
 
 namespace mathsol::web {
 
-class WebMachine : public graphics::GraphicsObserver {
+class WebMachine : public GraphicsScreen {
  public:
   /// drive_c: the folder that the DOS drive "c:" stands for; before_wait runs
   /// each time the program is about to wait for a key.
   WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter, BeforeWait before_wait = {});
-  ~WebMachine() override;
   WebMachine(const WebMachine&) = delete;
   WebMachine& operator=(const WebMachine&) = delete;
 
@@ -50,6 +50,7 @@ class WebMachine : public graphics::GraphicsObserver {
   WebKeyboard keyboard_;
   Console con_;
   graphics::Graphics gfx_;
+  GraphicsShown shown_{gfx_, *this};
 };
 
 }  // namespace mathsol::web

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
+#include "face/graphics_shown.h"
 #include "graphics/driver_file.h"
 #include "graphics/graphics.h"
 #include "term/picture/picture_kind.h"
@@ -37,7 +38,7 @@
 
 namespace mathsol {
 
-class Display : public graphics::GraphicsObserver {
+class Display : public GraphicsScreen {
  public:
   Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx);
 
