@@ -1,8 +1,7 @@
 #include "face/stream/stream_face.h"
 
-#include <unistd.h>
-
 #include "console/stream_console.h"
+#include "face/ending.h"
 #include "face/io/fd_io.h"
 #include "graphics/graphics.h"
 
@@ -10,33 +9,43 @@ namespace mathsol {
 
 namespace {
 
-/// Ends the process at an exit or abort: the stream face has nothing to give
-/// back, so the run is spared the unwinding to the top.
-class EndAtOnce : public StopListener {
+/// Hands the status of an exit or abort, told where it happens, to whoever
+/// ends the process there.
+class EndAtStop : public StopListener {
  public:
-  explicit EndAtOnce(StreamConsole& stream) : stream_(stream) {}
-  void stopping(const Stop& stop) override { ::_exit(stream_.report(stop)); }
+  EndAtStop(StreamConsole& stream, EndProcess end) : stream_(stream), end_(end) {}
+  void stopping(const Stop& stop) override { end_(stream_.report(stop)); }
 
  private:
   StreamConsole& stream_;
+  EndProcess end_;
 };
+
+Ending run_on(StreamConsole& stream, const std::filesystem::path& drive_c, const Program& program) {
+  graphics::Graphics gfx(drive_c);
+  try {
+    return program(stream.console(), gfx);
+  } catch (const Stop& stop) {
+    return stop;
+  } catch (const WriteError& e) {
+    // Standard output takes nothing more: the run is over.
+    return e;
+  }
+}
 
 }  // namespace
 
-int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds) {
+int run_stream_face(const std::filesystem::path& drive_c, const Program& program, Descriptors fds,
+                    EndProcess end_at_stop) {
   FdSource in_bytes(fds.in);
   FdSink out_bytes(fds.out);
   FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
   StreamConsole stream(in_bytes, out_bytes, err_bytes);
-  EndAtOnce end(stream);
-  stream.console().set_stop_listener(&end);
-  graphics::Graphics gfx(drive_c);
-  try {
-    return stream.report(program(stream.console(), gfx));
-  } catch (const WriteError& e) {
-    // Standard output takes nothing more: the run is over.
-    return report_write_error(e, fds.err);
-  }
+  EndAtStop end(stream, end_at_stop);
+  if (end_at_stop) stream.console().set_stop_listener(&end);
+  Ending ending = run_on(stream, drive_c, program);
+  return tell_ending(
+      ending, [&](const Stop& stop) { return stream.report(stop); }, fds.err);
 }
 
 }  // namespace mathsol

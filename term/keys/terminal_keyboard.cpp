@@ -1,5 +1,6 @@
 #include "term/keys/terminal_keyboard.h"
 
+#include "face/ending.h"
 #include "term/keys/terminfo_keys.h"
 #include "term/picture/picture_kind.h"
 
@@ -21,7 +22,7 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
 int TerminalKeyboard::read_key() { return keys_.next_key(); }
 
 void TerminalKeyboard::look_at_signals() {
-  if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
+  if (int signo = signals_.ending_signal()) throw EndingSignal{signo};
   bool continued = signals_.take_continue();
   if (continued) session_.resume();
   if (signals_.take_resize() || continued) {

@@ -7,7 +7,7 @@
 // with the PC's line editor (console/line_editor.h), echoed into the text screen;
 // a key the editor refuses sounds the bell. When the terminal is gone (end of
 // file, a read error after a hang-up) no key can come: read_key gives kNoKey,
-// and read_line what was typed so far. An ending signal throws TerminalSignal
+// and read_line what was typed so far. An ending signal throws EndingSignal
 // from the wait; a resize or a continue repaints.
 
 #include <optional>
@@ -42,7 +42,7 @@ class TerminalKeyboard : public InputDevice, private LineEcho {
   std::optional<PictureLimit> ask_sixel_limit(int timeout_ms);
 
  private:
-  /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
+  /// Throws EndingSignal for an ending signal; redraws after a resize or a continue.
   void look_at_signals();
   /// A key the line editor refused sounds the bell; the rest of the echo is the screen's.
   void refused() override { display_.beep(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "face/ending.h"
 #include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
@@ -53,7 +54,7 @@ void TtyKeyboard::edited(int key, int before) {
 }
 
 void TtyKeyboard::look_at_signals() {
-  if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
+  if (int signo = signals_.ending_signal()) throw EndingSignal{signo};
   if (signals_.take_continue()) session_.resume();
   signals_.take_resize();  // nothing of ours is laid out on the terminal
 }

@@ -12,7 +12,7 @@
 // the bell for a key the editor refuses. The echo starts wherever the terminal's
 // cursor happens to be. When the terminal is gone (end of file, a read error
 // after a hang-up) read_key gives kNoKey, and read_line what was typed so far.
-// An ending signal throws TerminalSignal from the wait; a continue sets the
+// An ending signal throws EndingSignal from the wait; a continue sets the
 // program's modes again.
 
 #include <string>
@@ -39,7 +39,7 @@ class TtyKeyboard : public InputDevice, private LineEcho {
   bool read_line(std::string& line) override;
 
  private:
-  /// Throws TerminalSignal for an ending signal; the modes again after a continue.
+  /// Throws EndingSignal for an ending signal; the modes again after a continue.
   void look_at_signals();
   /// Echoes what one key did to the line's screen model, from the cursor at before.
   void edited(int key, int before) override;
