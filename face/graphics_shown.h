@@ -4,6 +4,7 @@
 // the frame (its texts) when it presents it. Every face attaches its screen
 // this one way.
 
+#include "console/text_screen.h"
 #include "graphics/graphics.h"
 
 namespace mathsol {
@@ -13,6 +14,25 @@ class GraphicsScreen : public graphics::GraphicsObserver {
  public:
   /// The layer now shown on this screen; nullptr when it no longer is.
   virtual void show_graphics_of(const graphics::Graphics* gfx) { (void)gfx; }
+};
+
+/// A face's screen that shows the PC's text screen in text mode. Leaving graphics
+/// mode leaves the text screen blank, the cursor at the top-left corner, as the
+/// PC's mode switch did.
+class TextModeScreen : public GraphicsScreen {
+ public:
+  explicit TextModeScreen(TextScreen& text) : text_(text) {}
+  void graphics_left() final {
+    text_.clear();
+    back_in_text_mode();
+  }
+
+ protected:
+  /// Just after the text screen was blanked on leaving graphics mode.
+  virtual void back_in_text_mode() {}
+
+ private:
+  TextScreen& text_;
 };
 
 /// The graphics layer shown on a screen while this lives.

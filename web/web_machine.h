@@ -5,7 +5,7 @@
 // The page (web/page_face.cpp) shows the two; tests drive the core natively.
 //
 // Leaving graphics mode blanks the text screen and homes the cursor, as the PC's
-// mode switch did (the terminal face does the same).
+// mode switch did (face/graphics_shown.h, as on every face that shows it).
 
 #include <filesystem>
 #include <string>
@@ -23,7 +23,7 @@
 
 namespace mathsol::web {
 
-class WebMachine : public GraphicsScreen {
+class WebMachine : public TextModeScreen {
  public:
   /// drive_c: the folder that the DOS drive "c:" stands for; before_wait runs
   /// each time the program is about to wait for a key.
@@ -41,7 +41,6 @@ class WebMachine : public GraphicsScreen {
   const std::string& errors() const { return output_.errors(); }
 
   void graphics_entered() override {}
-  void graphics_left() override { screen_.clear(); }
 
  private:
   TextScreen screen_;

@@ -38,7 +38,7 @@
 
 namespace mathsol {
 
-class Display : public GraphicsScreen {
+class Display : public TextModeScreen {
  public:
   Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx);
 
@@ -55,7 +55,10 @@ class Display : public GraphicsScreen {
   void beep() { painter_.beep(); }
 
   void graphics_entered() override;
-  void graphics_left() override;
+
+ protected:
+  /// The picture removed and the blanked text screen painted.
+  void back_in_text_mode() override { show(); }
 
  private:
   /// Puts up the notice when the window has just become smaller than the PC's

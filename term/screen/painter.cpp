@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
+#include "face/screen_glyph.h"
 
 namespace mathsol {
 
@@ -17,11 +17,6 @@ constexpr int kColumns = TextScreen::kColumns;
 /// The PC's colour numbers (blue 1, red 4) as curses' (red 1, blue 4).
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-char32_t glyph_of(unsigned char byte) {
-  char32_t g = cp437_to_unicode(byte);
-  return g == 0 || g == 0xA0 ? U' ' : g;  // NUL and 255 are blanks on the PC's screen
-}
 
 /// The line-drawing character for a glyph, where the terminal's set has one; 0 else.
 chtype line_drawing(char32_t g) {
@@ -217,7 +212,7 @@ void Painter::paint(const TextScreen& screen) {
   int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
   for (int r = top_; r < top_ + rows; ++r)
     for (int c = left_; c < left_ + columns; ++c) {
-      Cell cell{glyph_of(screen.at(r, c)), -1};
+      Cell cell{screen_glyph(screen.at(r, c)), -1};
       if (front_[r][c] == cell) continue;
       put(r - top_, c - left_, cell);
       front_[r][c] = cell;
