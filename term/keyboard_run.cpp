@@ -6,7 +6,7 @@
 #include "face/stream/stream_face.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
-#include "term/keys/tty_keyboard.h"
+#include "term/keys/plain_echo_keyboard.h"
 #include "term/screen/glyph_fallback.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
@@ -19,7 +19,7 @@ namespace {
 Stop run_in_session(KeyboardSession& session, SignalWatch& signals,
                     const std::filesystem::path& drive_c, const Program& program,
                     const KeyboardFaceScreen& screen) {
-  TtyKeyboard keyboard(session, signals, screen.before_wait);
+  PlainEchoKeyboard keyboard(session, signals, screen.before_wait);
   keyboard.echo_ascii(!users_locale_is_utf8());
   Console con(keyboard, screen.output);
   graphics::Graphics gfx(drive_c);

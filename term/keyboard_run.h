@@ -1,7 +1,7 @@
 #pragma once
 // How the faces that take a terminal's keyboard only (the keyboard face and the
 // plain face) run the program: the keyboard session opened on standard input,
-// keys one at a time through the PC's line editor (term/keys/tty_keyboard.h),
+// keys one at a time through the PC's line editor (term/keys/plain_echo_keyboard.h),
 // the output the face's own; whatever ends the program, the terminal's modes
 // are given back (term/guarded_run.h). Standard input that is not a terminal
 // gets the stream face.

@@ -11,7 +11,7 @@
 #include "face/io/fd_io.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
-#include "term/keys/terminal_keyboard.h"
+#include "term/keys/screen_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/plain/plain_face.h"
 #include "term/screen/display.h"
@@ -29,7 +29,7 @@ constexpr int kAttributesTimeoutMs = 200;
 const char* environment(const char* name) { return std::getenv(name); }
 
 /// The kind of picture the terminal shows, and for sixel the largest it takes.
-void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
+void choose_pictures(ScreenKeyboard& keyboard, Display& display) {
   if (auto kind = picture_kind_from_environment(environment))
     return display.set_picture_kind(*kind);
   auto attributes = keyboard.ask_device_attributes(kAttributesTimeoutMs);
@@ -46,7 +46,7 @@ Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen&
                      const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
-  TerminalKeyboard keyboard(session, signals, display, screen);
+  ScreenKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
   choose_pictures(keyboard, display);
   GraphicsShown shown(gfx, display);

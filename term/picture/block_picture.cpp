@@ -139,9 +139,9 @@ bool place(std::vector<Item>& items, int rows) {
 
 /// Whether any of a text's box is on the screen (the rest of the PC's screen showed nothing).
 bool on_screen(const DrawnText& t) {
-  return t.left < Framebuffer::kWidth &&
-         t.top<Framebuffer::kHeight&& static_cast<long long>(t.left) + t.width> 0 &&
-         static_cast<long long>(t.top) + t.height > 0;
+  return (t.left < Framebuffer::kWidth) && (t.top < Framebuffer::kHeight) &&
+         (static_cast<long long>(t.left) + t.width > 0) &&
+         (static_cast<long long>(t.top) + t.height > 0);
 }
 
 std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,

@@ -66,16 +66,4 @@ char32_t console_glyph(char32_t glyph) {
   return kNearest[glyph - kFirstQuadrant];
 }
 
-char32_t shown_glyph(char32_t glyph, GlyphRange range) {
-  switch (range) {
-    case GlyphRange::kUnicode:
-      return glyph;
-    case GlyphRange::kConsole:
-      return console_glyph(glyph);
-    case GlyphRange::kAscii:
-      return static_cast<unsigned char>(ascii_glyph(glyph));
-  }
-  return glyph;
-}
-
 }  // namespace mathsol

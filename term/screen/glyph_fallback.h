@@ -31,7 +31,5 @@ char ascii_glyph(char32_t glyph);
 /// The glyph the Linux console shows for glyph: itself, or for a quadrant block
 /// the CP437 block nearest it.
 char32_t console_glyph(char32_t glyph);
-/// The glyph as the range shows it.
-char32_t shown_glyph(char32_t glyph, GlyphRange range);
 
 }  // namespace mathsol

@@ -16,14 +16,14 @@
 
 namespace mathsol {
 
-class TerminalKeys : public KeySource {
+class KeyReader : public KeySource {
  public:
   static constexpr int kEscapeDelayMs = 50;
 
   /// look_at_signals runs before every wait and after an interrupted read (it
   /// throws to end the program); before_wait runs just before a wait for bytes.
-  TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
-               std::function<void()> look_at_signals, BeforeWait before_wait);
+  KeyReader(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
+            std::function<void()> look_at_signals, BeforeWait before_wait);
 
   /// The next key; kNoKey when the terminal is gone (end of file, a read error
   /// after a hang-up).

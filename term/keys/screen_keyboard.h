@@ -17,7 +17,7 @@
 #include "console/devices.h"
 #include "console/line_reader.h"
 #include "console/text_screen.h"
-#include "term/keys/terminal_keys.h"
+#include "term/keys/key_reader.h"
 #include "term/picture/picture_fit.h"
 #include "term/screen/display.h"
 #include "term/session/signal_watch.h"
@@ -25,10 +25,10 @@
 
 namespace mathsol {
 
-class TerminalKeyboard : public InputDevice, private LineEcho {
+class ScreenKeyboard : public InputDevice, private LineEcho {
  public:
-  TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
-                   TextScreen& screen);
+  ScreenKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                 TextScreen& screen);
 
   int read_key() override;
   bool read_line(std::string& line) override { return lines_.read_line(line); }
@@ -50,7 +50,7 @@ class TerminalKeyboard : public InputDevice, private LineEcho {
   TerminalSession& session_;
   SignalWatch& signals_;
   Display& display_;
-  TerminalKeys keys_;  // the display is brought up to date before every wait
+  KeyReader keys_;  // the display is brought up to date before every wait
   LineReader lines_;
 };
 
