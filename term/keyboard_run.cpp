@@ -7,7 +7,7 @@
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
 #include "term/keys/plain_echo_keyboard.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"

@@ -3,7 +3,7 @@
 #include "face/io/fd_io.h"
 #include "term/keyboard_run.h"
 #include "term/plain/plain_output.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
 

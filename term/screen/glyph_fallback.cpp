@@ -1,10 +1,6 @@
 #include "term/screen/glyph_fallback.h"
 
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstring>
-#include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 
@@ -29,23 +25,6 @@ constexpr char32_t kFirstQuadrant = 0x2596, kLastQuadrant = 0x259F;
 constexpr char32_t kUpperHalf = 0x2580, kLowerHalf = 0x2584, kFull = 0x2588, kShade = 0x2592;
 
 }  // namespace
-
-GlyphRange glyph_range(bool utf8_locale, const char* term) {
-  if (!utf8_locale) return GlyphRange::kAscii;
-  if (term && std::strncmp(term, "linux", 5) == 0) return GlyphRange::kConsole;
-  return GlyphRange::kUnicode;
-}
-
-bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-bool users_locale_is_utf8() {
-  const char* now = std::setlocale(LC_CTYPE, nullptr);
-  std::string was = now ? now : "C";
-  std::setlocale(LC_CTYPE, "");
-  bool utf8 = locale_is_utf8();
-  std::setlocale(LC_CTYPE, was.c_str());
-  return utf8;
-}
 
 char ascii_glyph(char32_t glyph) {
   if (glyph >= 0x20 && glyph < 0x7F) return static_cast<char>(glyph);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "face/screen_glyph.h"
+#include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
 

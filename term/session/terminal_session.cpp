@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "face/io/write_all.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 #include "term/session/terminfo.h"
 #include "term/session/window_size.h"
 
