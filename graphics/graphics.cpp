@@ -25,7 +25,7 @@ void Graphics::reset_settings() {
 
 void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view directory) {
   const DataFiles::DriverOutcome& outcome = files_.driver(directory);
-  if (!outcome.driver) {
+  if (!outcome.contents) {
     // The texts drawn so far stay, as does the font they are placed in.
     driver = outcome.malformed ? kDriverInvalid : kDriverNotFound;
     mode = 0;
@@ -33,7 +33,7 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
     leave_graphics();
     return;
   }
-  driver_ = &*outcome.driver;
+  driver_ = &*outcome.contents;
   driver_error_.clear();
   screen_.clear(directory);
   reset_settings();

@@ -42,7 +42,7 @@ void ScreenTexts::add(DrawnText asked, int justify_h, int justify_v) {
 
 const StrokeFont* ScreenTexts::gothic_font() {
   if (!gothic_) gothic_ = &files_.gothic_font(directory_);
-  return gothic_->font ? &*gothic_->font : nullptr;
+  return gothic_->contents ? &*gothic_->contents : nullptr;
 }
 
 const std::string& ScreenTexts::font_error() const {
@@ -101,7 +101,8 @@ void ScreenTexts::render(const GlyphSet8x8* glyphs) {
     auto colour = static_cast<std::uint8_t>(t.colour);
     // A text keeps font 4 only when it was placed in the loaded gothic font.
     if (in_gothic(t))
-      draw_stroke_text(*frame_, *gothic_->font, left, top, t.text, colour, stroke_scale(t.size));
+      draw_stroke_text(*frame_, *gothic_->contents, left, top, t.text, colour,
+                       stroke_scale(t.size));
     else if (glyphs)
       draw_bitmap_text(*frame_, *glyphs, left, top, t.text, colour, t.size);
   }
