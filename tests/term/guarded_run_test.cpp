@@ -38,6 +38,13 @@ TEST(GuardedRun, GivesTheTerminalBackOnceHoweverTheProgramEnds) {
     EXPECT_EQ(given_back, 2);
     ASSERT_TRUE(std::holds_alternative<EndingSignal>(signal));
     EXPECT_EQ(std::get<EndingSignal>(signal).signo, SIGTERM);
+
+    // A stop thrown where it happens ends the run as one returned does.
+    Ending thrown = run_guarded(
+        signals, []() -> Stop { throw Stop(StopKind::kAbort); }, give_back);
+    EXPECT_EQ(given_back, 3);
+    ASSERT_TRUE(std::holds_alternative<Stop>(thrown));
+    EXPECT_EQ(std::get<Stop>(thrown).kind(), StopKind::kAbort);
     // Until the end is told, the watch's handlers stay.
     EXPECT_NE(resize_handler(), before);
   }
@@ -46,7 +53,7 @@ TEST(GuardedRun, GivesTheTerminalBackOnceHoweverTheProgramEnds) {
   EXPECT_THROW(run_guarded(
                    signals, []() -> Stop { throw std::runtime_error("fault"); }, give_back),
                std::runtime_error);
-  EXPECT_EQ(given_back, 3);
+  EXPECT_EQ(given_back, 4);
   EXPECT_EQ(resize_handler(), before);
 }
 
