@@ -136,14 +136,14 @@ void Painter::show_cursor(bool on) {
 }
 
 void Painter::follow_cursor(int row, int column) {
+  // Decided anew at each paint, not from the last view: the cursor as low and as
+  // far right as it can stand, so that the rows above it (a prompt, the menu it
+  // answers) are shown, and row 0 whenever the cursor is near the top. A view
+  // that only followed the cursor would stay scrolled down after a screen that
+  // waited on the last row, and hide the first row of the next one.
   int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
-  int top = top_, left = left_;
-  if (row < top) top = row;
-  if (row >= top + rows) top = row - rows + 1;
-  if (column < left) left = column;
-  if (column >= left + columns) left = column - columns + 1;
-  top = std::clamp(top, 0, kRows - rows);
-  left = std::clamp(left, 0, kColumns - columns);
+  int top = std::clamp(row - rows + 1, 0, kRows - rows);
+  int left = std::clamp(column - columns + 1, 0, kColumns - columns);
   if (top == top_ && left == left_) return;
   top_ = top;
   left_ = left;

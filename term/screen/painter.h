@@ -8,8 +8,9 @@
 // term/screen/glyph_fallback.h), the cursor where the model's cursor is. Only cells that
 // changed since the last paint are handed to ncurses, which sends only what
 // differs, in one write per frame. The 80x25 area stands at the top-left corner;
-// on a smaller terminal the part around the cursor is shown, so that what is
-// typed is always in view. The block picture is drawn in the PC's colours on
+// on a smaller terminal the rows and columns that keep the cursor in view with
+// the most of the screen above and left of it are shown, so that what is typed
+// is in view and so is the prompt it answers. The block picture is drawn in the PC's colours on
 // black, without a cursor.
 //
 // Emits, through ncurses, the terminal's own terminfo strings: cursor moves (cup
@@ -58,7 +59,7 @@ class Painter {
   void begin(Shown what);
   void put(int row, int column, Cell cell);
   void show_cursor(bool on);
-  /// The first row and column of the model shown, keeping the cursor in view.
+  /// The first row and column of the model shown, for the cursor at row, column.
   void follow_cursor(int row, int column);
   /// Draws the notice, if any, over the row it goes on; cursor_row: the
   /// terminal row the cursor will stand in; first_row: the row of front_ that
