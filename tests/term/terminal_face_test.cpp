@@ -178,6 +178,65 @@ TEST(TerminalFace, EverySessionAndEveryEnd) {
   }
 }
 
+/// The row of the screen that holds text, from row from on; -1 when none does.
+int row_with(const PtyTerminal& t, std::string_view text, int from = 0) {
+  for (int r = from; r < 25; ++r)
+    if (t.row(r).find(text) != std::string::npos) return r;
+  return -1;
+}
+
+// The last screen stays on the normal screen, as on the PC's console, and the
+// stop's message below it; after Ctrl-C the shell has its screen back as it was.
+TEST(TerminalFace, LastScreenStaysAboveTheStopsMessage) {
+  struct Case {
+    const char* what;
+    std::string keys;       // typed once the title screen is up
+    std::string shown;      // then on the screen
+    std::string last_keys;  // typed after that; "" for SIGTERM
+    int status;
+    std::vector<std::string> kept;  // on the normal screen after the end, top to bottom
+  } cases[] = {
+      {"1 at the main menu",
+       " y",
+       kChoicePrompt,
+       "1\r",
+       1,
+       {"*************MAIN MENU*************", kChoicePrompt, "Ok ! U have pressed 1"}},
+      {"divide error",
+       " yA\r4\r",
+       "Enter two values for division",
+       "5 0\r",
+       3,
+       {"Enter two values for division", "5 0", "Divide error"}},
+      {"a signal at the title screen",
+       "",
+       kPressAnyKey,
+       "",
+       128 + SIGTERM,
+       {"<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>", "Mr.Dorin Vell Kast", kPressAnyKey}},
+      {"Ctrl-C", " y", kChoicePrompt, "\x03", 128 + SIGINT, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyTerminal t;
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    t.type(c.keys);
+    ASSERT_TRUE(t.wait_for(c.shown)) << t.screen();
+    if (c.last_keys.empty())
+      t.send_signal(SIGTERM);
+    else
+      t.type(c.last_keys);
+    EXPECT_EQ(t.wait_exit(), c.status) << t.screen();
+    expect_restored(t);
+    int row = 0;
+    for (const auto& text : c.kept) {
+      row = row_with(t, text, row);
+      ASSERT_GE(row, 0) << text << " not in order on\n" << t.screen();
+    }
+    if (c.kept.empty()) EXPECT_EQ(t.screen(), "");
+  }
+}
+
 TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   // A copy of the program, and of the terminal program it hands the terminal to,
   // with no driver file beside them.
