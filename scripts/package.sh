@@ -27,6 +27,14 @@ src=$out/mathsol-$version
 log=$out/build.log
 deb=$out/mathsol_${version}_$arch.deb
 
+# shown PATH: PATH as the caller names it, relative to its folder where PATH is
+# below it.
+shown() {
+  local relative
+  relative=$(realpath -m --relative-to="$caller" "$1")
+  if [[ $relative == ../* ]]; then echo "$1"; else echo "$relative"; fi
+}
+
 # copy_source DEST: the source as it is in the working tree, without the build
 # folders.
 copy_source() {
@@ -45,16 +53,16 @@ mkdir -p "$src"
 rm -f "$out"/mathsol*_"$version"_"$arch".{deb,buildinfo,changes}
 copy_source "$src"
 
-echo "package: building mathsol $version with dpkg-buildpackage (log: $(realpath --relative-to="$caller" "$log"))" >&2
+echo "package: building mathsol $version with dpkg-buildpackage (log: $(shown "$log"))" >&2
 : >"$log"
 status=0
 (cd "$src" && NINJA_STATUS='[%f/%t] ' dpkg-buildpackage -us -uc -b \
   -J"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" </dev/null 2>&1) |
-  scripts/ninja_progress.sh "$(realpath --relative-to="$caller" "$src")" --others "$log" ||
+  scripts/ninja_progress.sh "$(shown "$src")" --others "$log" ||
   status=$?
 if [ "$status" -ne 0 ] || [ ! -f "$deb" ]; then
   tail -n 60 "$log" >&2
-  echo "package: dpkg-buildpackage failed (status $status); the whole log: $log" >&2
+  echo "package: dpkg-buildpackage failed (status $status); the whole log: $(shown "$log")" >&2
   exit 1
 fi
-realpath --relative-to="$caller" "$deb"
+realpath -m --relative-to="$caller" "$deb"
