@@ -11,4 +11,4 @@ dir=${1:?usage: scripts/build.sh DIR [TARGET...]}
 shift
 here=$(dirname "$0")
 NINJA_STATUS='[%f/%t] ' ninja -C "$dir" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} \
-  "$@" </dev/null 2>&1 | "$here/ninja_progress.sh" "$dir"
+  "$@" </dev/null 2>&1 | "$here/ninja_progress.sh" "building $dir"

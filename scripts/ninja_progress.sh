@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Reads a build's output (ninja's, with NINJA_STATUS='[%f/%t] ') on standard
 # input and shows it as one line of standard error with a progress figure,
-# "building LABEL: DONE/TOTAL": rewritten in place on a terminal, each quarter
+# "WHAT: DONE/TOTAL": rewritten in place on a terminal, each quarter
 # on its own line otherwise. Every other line goes to standard error as it is,
 # or, with --others FILE, to FILE only (a log). Without it, ninja's and
 # CMake's chatter goes nowhere.
-# Usage: ... | scripts/ninja_progress.sh LABEL [--others FILE]
+# Usage: ... | scripts/ninja_progress.sh WHAT [--others FILE]
 set -euo pipefail
-label=${1:?usage: scripts/ninja_progress.sh LABEL [--others FILE]}
+what=${1:?usage: scripts/ninja_progress.sh WHAT [--others FILE]}
 others=""
 [ "${2:-}" = --others ] && others=${3:?--others needs a file}
 
@@ -20,11 +20,11 @@ progress() {
   local done=$1 total=$2
   ((done > 0)) || return 0   # "[0/1] Install the project" and the like
   if $tty; then
-    printf '\rbuilding %s: %d/%d' "$label" "$done" "$total" >&2
+    printf '\r%s: %d/%d' "$what" "$done" "$total" >&2
     open_line=true
   elif ((done * 4 / total > quarter)); then
     quarter=$((done * 4 / total))
-    printf 'building %s: %d/%d\n' "$label" "$done" "$total" >&2
+    printf '%s: %d/%d\n' "$what" "$done" "$total" >&2
   fi
 }
 

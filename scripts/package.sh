@@ -58,7 +58,7 @@ echo "package: building mathsol $version with dpkg-buildpackage (log: $(shown "$
 status=0
 (cd "$src" && NINJA_STATUS='[%f/%t] ' dpkg-buildpackage -us -uc -b \
   -J"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" </dev/null 2>&1) |
-  scripts/ninja_progress.sh "$(shown "$src")" --others "$log" ||
+  scripts/ninja_progress.sh "building $(shown "$src")" --others "$log" ||
   status=$?
 if [ "$status" -ne 0 ] || [ ! -f "$deb" ]; then
   tail -n 60 "$log" >&2
