@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh
 
-png=build/tests/graphics/second_title_screen.png
+png=build/tests/pc/second_title_screen.png
 if [ ! -f "$png" ]; then
   scripts/setup.sh test >/dev/null
   scripts/run_ctest.sh build -R '^TitleScreens\.' >/dev/null
