@@ -35,23 +35,10 @@ shown() {
   if [[ $relative == ../* ]]; then echo "$1"; else echo "$relative"; fi
 }
 
-# copy_source DEST: the source as it is in the working tree, without the build
-# folders.
-copy_source() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' file; do
-        [ -e "$file" ] && printf '%s\0' "$file"
-      done | tar --null -T - -cf -
-  else
-    tar --exclude='./build*' -cf - .
-  fi | tar -xf - -C "$1"
-}
-
 rm -rf "$src"
 mkdir -p "$src"
 rm -f "$out"/mathsol*_"$version"_"$arch".{deb,buildinfo,changes}
-copy_source "$src"
+scripts/copy_source.sh "$src"
 
 echo "package: building mathsol $version with dpkg-buildpackage (log: $(shown "$log"))" >&2
 : >"$log"

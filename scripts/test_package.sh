@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Tests the Debian package as Debian would: builds it with its test suite
-# (scripts/package.sh), runs lintian, which may report no tag but the ones
-# debian/mathsol.lintian-overrides silences, checks the man page (mandoc -T lint)
-# and the copyright file, builds it again in another folder (DEB_BUILD_OPTIONS=
-# nocheck) and checks that the two builds' packages are byte for byte the same,
-# and runs its autopkgtest (debian/tests) with the null runner: the package is
-# installed on this machine for the tests and removed afterwards. Where mathsol
-# is installed already, that step is left out, so as not to replace it.
-# Each step is said on a line of standard error; the failures in full.
+# (scripts/package.sh); runs lintian on it and on the source package, which may
+# report no tag but those that debian/*lintian-overrides silence; checks the man
+# page (mandoc -T lint) and the copyright file; builds it again in another
+# folder (DEB_BUILD_OPTIONS=nocheck) and checks that the two builds' packages
+# are byte for byte the same; and runs its autopkgtest (debian/tests) with the
+# null runner: the package is installed on this machine for the tests and
+# removed afterwards. Where mathsol is installed already, that step is left
+# out, so as not to replace it. Each step is said on a line of standard error;
+# the failures in full.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,7 @@ installs=false   # autopkgtest may have installed mathsol, which goes again at t
 clean_up() {
   if $installs; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq mathsol >/dev/null
+    "${sudo[@]}" rm -rf "$tmp/autopkgtest"   # autopkgtest's results, made as root
   fi
   rm -rf "$tmp"
 }
@@ -41,8 +43,14 @@ if [ -x build/bin/mathsol ]; then
     fail "debian/tests/pipe-session.out is not what build/bin/mathsol prints for its session"
 fi
 
-step "lintian $changes"
-lintian -I --pedantic "$changes" >"$tmp/lintian" 2>&1 || true
+# The source package too, made from the same tree.
+mkdir -p "$tmp/source/mathsol-$version"
+scripts/copy_source.sh "$tmp/source/mathsol-$version"
+(cd "$tmp/source/mathsol-$version" && dpkg-source -b . >/dev/null)
+dsc=$tmp/source/mathsol_$version.dsc
+
+step "lintian $changes and the source package"
+lintian -I --pedantic "$changes" "$dsc" >"$tmp/lintian" 2>&1 || true
 grep -v '^running with root privileges is not recommended!$' "$tmp/lintian" >"$tmp/tags" || true
 if [ -s "$tmp/tags" ]; then
   cat "$tmp/tags" >&2
@@ -64,8 +72,11 @@ done
 copyright=$tmp/root/usr/share/doc/mathsol/copyright
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not machine-readable (DEP-5)"
-# licence_text NAME FILE: the text of FILE's licence NAME, without its name line.
-licence_text() { awk -v name="License: $1" '$0 == name {on = 1; next} on && /^$/ {exit} on' "$2"; }
+# licence_text NAME FILE: the text of FILE's licence NAME, without its name line,
+# its tabs as spaces (lintian asks for no tabs in debian/copyright).
+licence_text() {
+  awk -v name="License: $1" '$0 == name {on = 1; next} on && /^$/ {exit} on' "$2" | expand -t 4
+}
 licence_text CC-BY-SA-4.0-Int /usr/share/doc/fonts-pc/copyright >"$tmp/cc-by-sa"
 licence_text hershey-license /usr/share/doc/hershey-fonts-data/copyright >"$tmp/hershey"
 [ -s "$tmp/cc-by-sa" ] && [ -s "$tmp/hershey" ] || fail "the font packages' copyright files name no licence"
