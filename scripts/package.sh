@@ -8,7 +8,7 @@
 #   the working tree), and the build's results beside it: the .deb packages
 #   (mathsol and its -dbgsym), .buildinfo and .changes, and build.log, the
 #   build's whole output. Standard error gets a progress line, and the log's end
-#   when the build fails.
+#   when the build fails. The copy is cleaned after a build (debian/rules clean).
 #
 # The Build-Depends are installed when missing (scripts/setup.sh package).
 # DEB_BUILD_OPTIONS is handed on (nocheck: the test suite is not built or run);
@@ -52,4 +52,6 @@ if [ "$status" -ne 0 ] || [ ! -f "$deb" ]; then
   echo "package: dpkg-buildpackage failed (status $status); the whole log: $(shown "$log")" >&2
   exit 1
 fi
+# The build tree goes; the source stays, for autopkgtest (scripts/test_package.sh).
+(cd "$src" && debian/rules clean >>"$log" 2>&1)
 realpath -m --relative-to="$caller" "$deb"
