@@ -18,6 +18,9 @@ fail() {
 }
 step() { echo "test_package: $*" >&2; }
 
+for tool in lintian mandoc autopkgtest; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: scripts/setup.sh test installs it"
+done
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 tmp=$(mktemp -d)
