@@ -258,6 +258,8 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
     EXPECT_NE(t.screen().find("BGI Error: Graphics not initialized (use 'initgraph')"),
               std::string::npos)
         << t.screen();
+    EXPECT_NE(t.screen().find("mathsol: vga16.drv: not found in "), std::string::npos)
+        << t.screen();
   }
   fs::remove_all(dir);
 }
