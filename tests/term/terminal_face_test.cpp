@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -264,8 +265,8 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   fs::remove_all(dir);
 }
 
-// Without its terminal program beside it, mathsol says so and ends as a shell
-// does for a command it cannot run.
+// Without its terminal program beside it or in the tree it was built for,
+// mathsol says so and ends as a shell does for a command it cannot run.
 TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   namespace fs = std::filesystem;
   auto dir = fs::temp_directory_path() / ("mathsol-alone-" + std::to_string(getpid()));
@@ -276,7 +277,13 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   {
     PtyTerminal t(options);
     EXPECT_EQ(t.wait_exit(), 127);
-    EXPECT_NE(t.screen().find("mathsol: cannot run"), std::string::npos) << t.screen();
+    // Beside it first, then in the tree it was built for: both named.
+    std::string screen = t.screen();
+    screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+    std::string beside = (dir / "libexec" / "mathsol" / "mathsol-terminal").string();
+    EXPECT_NE(screen.find("mathsol: cannot run " + beside + ": No such file or directory; nor "),
+              std::string::npos)
+        << t.screen();
   }
   fs::remove_all(dir);
 }
