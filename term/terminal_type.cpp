@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "face/control_escapes.h"
+
 namespace mathsol {
 
 namespace {
@@ -64,7 +66,7 @@ TerminalType terminal_type(const char* term) {
     return type;
   }
   type.notice =
-      std::string("mathsol: unknown terminal type \"") + term + "\"; plain lines follow\n";
+      "mathsol: unknown terminal type \"" + escape_controls(term) + "\"; plain lines follow\n";
   return type;
 }
 

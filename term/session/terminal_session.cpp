@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "face/control_escapes.h"
 #include "face/io/write_all.h"
 #include "term/session/glyph_range.h"
 #include "term/session/terminfo.h"
@@ -107,7 +108,7 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
   }
   SCREEN* screen = start_screen(entry.c_str(), out_file_, in_file_, out_fd_);
   if (!screen) {
-    if (err) *err = "unknown terminal type \"" + entry + "\"";
+    if (err) *err = "unknown terminal type \"" + escape_controls(entry) + "\"";
     return false;
   }
   push_undo([this, screen] {

@@ -288,6 +288,23 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   fs::remove_all(dir);
 }
 
+// An unknown TERM is named in its notice with its controls escaped: it cannot
+// act on the terminal.
+TEST(TerminalFace, UnknownTerminalTypeIsNamedWithItsControlsEscaped) {
+  PtyOptions options;
+  options.term =
+      "\x1b]2;owned\x07\xc2\x9b"
+      "31mx";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_NE(t.output().find("unknown terminal type \"\\033]2;owned\\007\\302\\23331mx\""),
+            std::string::npos)
+      << t.output();
+  EXPECT_EQ(t.output().find("\x1b]2;"), std::string::npos);
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
 /// A signal that ends the program: sent to it (0: Ctrl-C typed).
 struct EndingSignal {
   const char* name;
