@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/devices.h"
+#include "face/io/fd_io.h"
 
 namespace mathsol {
 
@@ -80,7 +81,11 @@ bool KeyReader::read_bytes() {
       continue;
     }
     if (n < 0 && errno == EAGAIN) return true;
-    return false;
+    if (n == 0) return false;
+    // A hang-up's SIGHUP, when it has come, is the end; otherwise the fault is told.
+    int error = errno;
+    look_at_signals_();
+    throw ReadError{error};
   }
 }
 

@@ -25,8 +25,9 @@ class KeyReader : public KeySource {
   KeyReader(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
             std::function<void()> look_at_signals, BeforeWait before_wait);
 
-  /// The next key; kNoKey when the terminal is gone (end of file, a read error
-  /// after a hang-up).
+  /// The next key; kNoKey when the terminal is gone (end of file). Throws
+  /// ReadError when it cannot be read (EIO after a hang-up whose SIGHUP has not
+  /// come).
   int next_key() override;
   /// How many keys next_key has given so far.
   std::uint64_t keys_given() const { return keys_given_; }
@@ -42,7 +43,7 @@ class KeyReader : public KeySource {
   enum class Wait { kBytes, kTimeout, kSignal };
 
   Wait wait(int timeout_ms);
-  /// Reads what the terminal has sent into the decoder; false when it is gone.
+  /// Reads what the terminal has sent into the decoder; false at its end.
   bool read_bytes();
 
   int in_fd_;

@@ -183,5 +183,41 @@ TEST(StreamFace, WriteErrorsEndTheRunWithStatusTwo) {
   }
 }
 
+// Standard input that cannot be read is a fault told as such, not the end of
+// the keys: what was printed before it stays, and the status is a write error's.
+TEST(StreamFace, ReadErrorIsToldWithStatusTwo) {
+  int in = ::open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(in, 0);
+  int out[2], err[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::pipe(err), 0);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in, 0);
+    ::dup2(out[1], 1);
+    ::dup2(err[1], 2);
+    ::execl(MATHSOL_BINARY, MATHSOL_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(in);
+  ::close(out[1]);
+  ::close(err[1]);
+  auto read_all = [](int fd) {
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, n);
+    ::close(fd);
+    return text;
+  };
+  std::string printed = read_all(out[0]);
+  std::string told = read_all(err[0]);
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 2);
+  EXPECT_EQ(told, std::string("mathsol: read error: ") + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(printed, testing::texts::kTitleScreens);  // the title screen read the first key
+}
+
 }  // namespace
 }  // namespace mathsol
