@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -51,6 +52,10 @@ int hand_to_terminal_program() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with EFBIG and is told as a write
+  // error, rather than the process dying by SIGXFSZ with its output cut. The
+  // terminal program started below inherits this.
+  ::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1)
     if (auto status = mathsol::answer_command_line({argv + 1, argv + argc})) return *status;
   if (::isatty(0)) return hand_to_terminal_program();

@@ -17,10 +17,9 @@ constexpr int kEnding[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR
                            SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 // Signals that must end the process now: faults of the program, and the limits
 // of its CPU time and file size.
-constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE,  SIGILL, SIGABRT,
-                          SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
-// SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE and the real-time signals besides.
-constexpr std::size_t kMostWatched = std::size(kEnding) + std::size(kCrash) + 4 + 64;
+constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
+// SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE, SIGXFSZ and the real-time signals besides.
+constexpr std::size_t kMostWatched = std::size(kEnding) + std::size(kCrash) + 5 + 64;
 
 // What the handlers record; a handler may touch nothing else.
 volatile std::sig_atomic_t g_ending = 0;
@@ -148,6 +147,9 @@ SignalWatch::SignalWatch(Emergency emergency) {
   // Standard output a pipe whose reader has gone (mathsol | head): the end a
   // stream program has, with the terminal given back first.
   install(SIGPIPE, on_crash, SA_NODEFER | SA_RESETHAND);
+  // Past a file-size limit (the keyboard face writing to a file) the write fails
+  // and is told as a write error.
+  install(SIGXFSZ, SIG_IGN, 0);
   installed_ = true;
 }
 

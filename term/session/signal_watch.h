@@ -16,12 +16,13 @@
 //                                      stop; on SIGCONT as above. One ignored at
 //                                      start (a shell without job control) stays so
 //   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
-//   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, calls only), then the signal's own end
-//   SIGXFSZ
+//   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU  calls only), then the signal's own end
+//   SIGXFSZ                            ignored: a write past the file-size limit
+//                                      fails, and is told as a write error
 //   SIGPIPE                            the same (standard output a pipe that lost
 //                                      its reader); one ignored at start stays so
 // So every signal whose default ends the process (all but SIGKILL and SIGSTOP,
-// which cannot be caught) gives the terminal back before it ends it.
+// which cannot be caught, and SIGXFSZ) gives the terminal back before it ends it.
 // One SignalWatch at a time; its destructor puts back the handlers it found.
 
 #include <csignal>

@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGUSR1", SIGUSR1}, EndingSignal{"SIGUSR2", SIGUSR2},
                       EndingSignal{"SIGALRM", SIGALRM}, EndingSignal{"SIGVTALRM", SIGVTALRM},
                       EndingSignal{"SIGPROF", SIGPROF}, EndingSignal{"SIGXCPU", SIGXCPU},
-                      EndingSignal{"SIGXFSZ", SIGXFSZ}, EndingSignal{"SIGIO", SIGIO},
-                      EndingSignal{"SIGPWR", SIGPWR}, EndingSignal{"SIGSTKFLT", SIGSTKFLT},
-                      EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX}),
+                      EndingSignal{"SIGIO", SIGIO}, EndingSignal{"SIGPWR", SIGPWR},
+                      EndingSignal{"SIGSTKFLT", SIGSTKFLT}, EndingSignal{"SIGRTMIN", SIGRTMIN},
+                      EndingSignal{"SIGRTMAX", SIGRTMAX}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
 
 TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
