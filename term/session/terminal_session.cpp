@@ -103,12 +103,16 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
     in_file_ = out_file_ = nullptr;
   });
   if (!in_file_ || !out_file_) {
-    if (err) *err = "cannot open the terminal's streams";
+    if (err) *err = std::string("cannot open the terminal's streams: ") + std::strerror(errno);
     return false;
   }
   SCREEN* screen = start_screen(entry.c_str(), out_file_, in_file_, out_fd_);
   if (!screen) {
-    if (err) *err = "unknown terminal type \"" + escape_controls(entry) + "\"";
+    std::string name = "\"" + escape_controls(entry) + "\"";
+    int error = descriptor_shortage();
+    if (err)
+      *err = error ? "cannot look up terminal type " + name + ": " + std::strerror(error)
+                   : "unknown terminal type " + name;
     return false;
   }
   push_undo([this, screen] {

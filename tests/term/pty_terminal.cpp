@@ -130,6 +130,11 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
     }
     struct rlimit no_core {};
     setrlimit(RLIMIT_CORE, &no_core);
+    if (options_.open_files) {
+      struct rlimit files = {static_cast<rlim_t>(options_.open_files),
+                             static_cast<rlim_t>(options_.open_files)};
+      setrlimit(RLIMIT_NOFILE, &files);
+    }
     // The signals a test runner may have blocked or ignored go back to their defaults.
     sigset_t none;
     sigemptyset(&none);

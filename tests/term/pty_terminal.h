@@ -47,6 +47,8 @@ struct PtyOptions {
   /// waits for it, so that a stop signal stops it (one sent to an orphaned
   /// process group, as a session leader's own is, is discarded).
   bool as_job = false;
+  /// The limit on open descriptors, when not 0 (the standard three count).
+  int open_files = 0;
 };
 
 class PtyTerminal {

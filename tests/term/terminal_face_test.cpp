@@ -5,6 +5,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -303,6 +305,23 @@ TEST(TerminalFace, UnknownTerminalTypeIsNamedWithItsControlsEscaped) {
   EXPECT_EQ(t.output().find("\x1b]2;"), std::string::npos);
   t.send_signal(SIGTERM);
   t.wait_exit();
+}
+
+// With no descriptor left to open, the terminal's description cannot be read:
+// said as such, not as an unknown terminal, and the driver's file likewise.
+TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
+  PtyOptions options;
+  options.open_files = 3;
+  PtyTerminal t(options);
+  EXPECT_EQ(t.wait_exit(), 255) << t.screen();
+  std::string screen = t.screen();
+  screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+  std::string too_many = std::strerror(EMFILE);
+  EXPECT_NE(screen.find("cannot look up terminal type \"xterm-256color\": " + too_many),
+            std::string::npos)
+      << t.screen();
+  EXPECT_NE(screen.find("vga16.drv: " + too_many), std::string::npos) << t.screen();
+  EXPECT_EQ(screen.find("unknown terminal type"), std::string::npos) << t.screen();
 }
 
 /// A signal that ends the program: sent to it (0: Ctrl-C typed).
