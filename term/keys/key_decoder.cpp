@@ -141,6 +141,10 @@ std::optional<std::vector<int>> KeyDecoder::take_graphics_attributes() {
 }
 
 void KeyDecoder::feed(unsigned char byte) {
+  if (mouse_bytes_ > 0) {
+    --mouse_bytes_;  // a button and a cell of an old-style mouse report
+    return;
+  }
   if (utf8_need_ > 0) return feed_utf8(byte);
   if (!held_.empty()) return feed_escape(byte);
   feed_plain(byte);
@@ -272,6 +276,9 @@ void KeyDecoder::finish_csi() {
     scan = final == '~' ? look_up(kTildeKeys, parse_numbers(body).front(), 0)
                         : look_up(kLetterKeys, final, 0);
   }
+  // ESC [ M and three bytes: a mouse report in the old encoding, from a terminal
+  // that reports the mouse but not as ESC [ < ... M.
+  if (body.empty() && final == 'M') mouse_bytes_ = 3;
   drop_held();
   if (scan) push(extended(scan));
 }

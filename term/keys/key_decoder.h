@@ -19,6 +19,8 @@
 //   ESC [ ? a;b;... c       the terminal's device attributes (an answer, no key)
 //   ESC [ ? a;b;... S       the terminal's graphics attributes (XTSMGRAPHICS)
 //   ESC _ ... ESC \         a terminal's answer string: dropped
+//   ESC [ < b;x;y M or m    a mouse report (the wheel too): dropped; so is
+//   ESC [ M and 3 bytes     one in the old encoding
 //   any other sequence      dropped whole, so that no stray bytes reach the program
 // The sequences of the terminal's own description (terminfo) are known besides
 // the built-in ones and take precedence over them.
@@ -87,6 +89,7 @@ class KeyDecoder {
   char32_t utf8_code_ = 0;
   int utf8_need_ = 0;  // continuation bytes still to come
   int utf8_length_ = 0;
+  int mouse_bytes_ = 0;  // bytes of an old-style mouse report still to drop
   std::deque<int> keys_;
   std::optional<std::vector<int>> attributes_;
   std::optional<std::vector<int>> graphics_attributes_;

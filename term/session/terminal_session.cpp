@@ -21,6 +21,14 @@ namespace mathsol {
 
 namespace {
 
+// Mouse reports, in the SGR encoding (ESC [ < b;x;y M), for as long as the
+// program runs: a terminal that reports the mouse does not turn the wheel into
+// cursor keys (as kitty does on the alternate screen, and xterm with its
+// alternate scroll on), and the key decoder drops the reports. Text is selected
+// with Shift held, as in every program that takes the mouse.
+constexpr std::string_view kMouseReportsOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseReportsOff = "\x1b[?1006l\x1b[?1000l";
+
 /// ncursesw writes in the user's character set: UTF-8 where the locale is UTF-8;
 /// in any other, the painter keeps to ASCII and the line-drawing set.
 void use_users_locale() { std::setlocale(LC_CTYPE, ""); }
@@ -74,11 +82,21 @@ std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd,
 bool TerminalSession::take_over(const std::string& entry, std::string* err) {
   if (!save_modes(err) || !start_curses(entry, err)) return false;
   set_program_modes();
+  take_mouse();
   update_size();
-  modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
-                          terminfo_string("rmcup"));
+  modes_.arm(out_fd_, std::string(mouse_off_) + terminfo_string("sgr0") + terminfo_string("cnorm") +
+                          terminfo_string("rmkx") + terminfo_string("rmcup"));
   push_undo([this] { modes_.disarm(); });
   return true;
+}
+
+void TerminalSession::take_mouse() {
+  // Only a terminal whose description has a mouse (kmous) is asked to report it.
+  if (terminfo_string("kmous").empty()) return;
+  mouse_on_ = kMouseReportsOn;
+  mouse_off_ = kMouseReportsOff;
+  write(mouse_on_);
+  push_undo([this] { write(mouse_off_); });
 }
 
 bool TerminalSession::save_modes(std::string* err) {
@@ -154,7 +172,7 @@ void TerminalSession::resume() {
   if (modes_.given_back()) {
     // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
     // mode again; the cursor is visible, as the restore left it.
-    write(terminfo_string("smcup") + terminfo_string("smkx"));
+    write(terminfo_string("smcup") + terminfo_string("smkx") + std::string(mouse_on_));
     curs_set(1);
   }
   reset_prog_mode();

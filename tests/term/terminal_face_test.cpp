@@ -324,6 +324,28 @@ TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
   EXPECT_EQ(screen.find("unknown terminal type"), std::string::npos) << t.screen();
 }
 
+// The mouse is reported while the program runs, and the reports are dropped: a
+// wheel notch answers no question. At the end the terminal reports it no more.
+TEST(TerminalFace, MouseWheelNeverBecomesKeys) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  EXPECT_NE(t.output().find("\x1b[?1000h\x1b[?1006h"), std::string::npos);
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  for (int notch = 0; notch < 5; ++notch) t.type("\x1b[<64;40;12M\x1b[<65;40;12M");
+  t.type("\x1b[M`((");  // the old encoding
+  t.settle(100);
+  EXPECT_EQ(t.screen().find(kChoicePrompt), std::string::npos) << t.screen();
+  EXPECT_EQ(t.screen().find("BACK TO MAIN MENU"), std::string::npos) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_NE(t.output().rfind("\x1b[?1006l\x1b[?1000l"), std::string::npos);
+  EXPECT_GT(t.output().rfind("\x1b[?1006l\x1b[?1000l"), t.output().rfind("\x1b[?1000h"));
+  expect_restored(t);
+}
+
 /// A signal that ends the program: sent to it (0: Ctrl-C typed).
 struct EndingSignal {
   const char* name;

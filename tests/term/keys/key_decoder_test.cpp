@@ -59,6 +59,13 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"a control byte breaks a sequence", "\x1b[1\rq", {13, 'q'}},
       {"a terminal's answer string is dropped", "\x1b_Gi=1;OK\x1b\\k", {'k'}},
       {"an overlong sequence is dropped", "\x1b[" + std::string(100, '1') + "~m", {'m'}},
+      {"wheel notches and clicks, SGR mouse reports, are dropped",
+       "\x1b[<64;10;5Ma\x1b[<65;80;25Mb\x1b[<0;1;1M\x1b[<0;1;1mc",
+       {'a', 'b', 'c'}},
+      // Button byte 96 (a wheel notch, ` ), then the cell: 'A' and '#' would be keys.
+      {"old-style mouse reports are dropped with their three bytes",
+       "\x1b[M`A#d\x1b[M !!e",
+       {'d', 'e'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
