@@ -18,7 +18,7 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
   graphics::Framebuffer fb = testing::noise_frame();
   std::vector<unsigned char> png = testing::png_of(fb);
   ASSERT_FALSE(png.empty());
-  PictureFit fit{800, 600, 80, 24, true};
+  PictureFit fit{800, 600, 80, 24};
   std::string out = kitty_image(png, fit);
   // Pieces: ESC _ G keys ; payload ESC \, the first with the placement's keys.
   std::string payload;
@@ -41,7 +41,7 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
   EXPECT_EQ(from_base64(payload), png);
   testing::expect_png_of(from_base64(payload), fb);
   // Bound by the height, the cells all the same; a small PNG takes one piece.
-  fit = PictureFit{560, 420, 70, 21, false};
+  fit = PictureFit{560, 420, 70, 21};
   EXPECT_EQ(kitty_image(png, fit).find("a=T,f=100,q=2,C=1,c=70,r=21,"), 3u);
   std::vector<unsigned char> small(png.begin(), png.begin() + 30);
   EXPECT_EQ(
