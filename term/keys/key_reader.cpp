@@ -29,10 +29,12 @@ int KeyReader::next_key() {
       return *key;
     }
     if (gone_) return kNoKey;
+    wake_within_ = -1;
     if (before_wait_) before_wait_();
-    switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
+    bool held = decoder_.waiting();
+    switch (wait(held ? kEscapeDelayMs : wake_within_)) {
       case Wait::kTimeout:
-        decoder_.timeout();
+        if (held) decoder_.timeout();
         break;
       case Wait::kBytes:
         if (!read_bytes()) {

@@ -29,6 +29,9 @@ class KeyReader : public KeySource {
   /// ReadError when it cannot be read (EIO after a hang-up whose SIGHUP has not
   /// come).
   int next_key() override;
+  /// The next wait for a byte lasts at most ms (for one wait: the before-wait
+  /// hook asks again each time it needs it).
+  void wake_within(int ms) { wake_within_ = ms; }
   /// How many keys next_key has given so far.
   std::uint64_t keys_given() const { return keys_given_; }
   /// The terminal's answer to a device-attributes query sent just before, within
@@ -52,6 +55,7 @@ class KeyReader : public KeySource {
   std::function<void()> look_at_signals_;
   BeforeWait before_wait_;
   bool gone_ = false;
+  int wake_within_ = -1;  // the bound on the next wait; -1: none
   std::uint64_t keys_given_ = 0;
 };
 

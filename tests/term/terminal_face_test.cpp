@@ -671,6 +671,34 @@ TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
   }
 }
 
+// A storm of resizes (a window dragged) is drawn once it has settled: a picture
+// for the size it ends at, not one for each.
+TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
+  PtyOptions options;
+  options.answer = false;
+  options.attributes_answer = "\x1b[?63;1;2;4;6c";
+  options.width_px = 800;
+  options.height_px = 500;
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+  std::size_t before = t.output().size();
+  // A resize every 20 ms or so, for most of a second: each would have its picture
+  // if the program drew at once.
+  for (int i = 0; i < 40; ++i) {
+    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100);
+    t.settle(20);
+  }
+  ASSERT_TRUE(t.wait_until([&] { return t.output().find("\x1bP", before) != std::string::npos; }));
+  t.settle(300);
+  std::size_t pictures = 0;
+  for (auto at = t.output().find("\x1bP", before); at != std::string::npos;
+       at = t.output().find("\x1bP", at + 1))
+    ++pictures;
+  EXPECT_LE(pictures, 5u);
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+}
+
 TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {
   struct Case {
     const char* env;
