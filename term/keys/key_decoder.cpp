@@ -153,6 +153,9 @@ void KeyDecoder::feed(unsigned char byte) {
 void KeyDecoder::feed_plain(unsigned char byte) {
   if (byte == kEsc) {
     held_.assign(1, static_cast<char>(kEsc));
+  } else if (byte >= 0x80 && high_) {
+    int cp437 = unicode_to_cp437((*high_)[byte - 0x80]);
+    push(cp437 < 0x80 ? kUnknown : cp437);
   } else if (byte >= 0x80) {
     utf8_length_ = continuation_bytes(byte);
     if (utf8_length_ == 0) return push(kUnknown);

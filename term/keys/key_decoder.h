@@ -3,7 +3,9 @@
 // byte at a time. Nothing above this file sees an escape sequence.
 //
 //   UTF-8 characters        their code page 437 byte; '?' when it has none, and
-//                           for a malformed or cut-off sequence
+//                           for a malformed or cut-off sequence (in a locale
+//                           of an 8-bit set, Latin-1 say, each byte 128..255
+//                           is its character there, then its CP437 byte)
 //   DEL (127), BS (8)       Backspace, 8
 //   NUL (Ctrl-Space)        the extended key 3, as Ctrl-@ was on the PC
 //   other bytes below 128   themselves (Enter 13, Tab 9, Ctrl-Z 26, ...)
@@ -25,6 +27,7 @@
 // The sequences of the terminal's own description (terminfo) are known besides
 // the built-in ones and take precedence over them.
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -44,6 +47,11 @@ class KeyDecoder {
   /// extra: sequences to know besides the built-in ones, e.g. from terminfo;
   /// those that do not begin with ESC, or are ESC alone, are left out.
   explicit KeyDecoder(std::vector<KeySequence> extra = {});
+
+  /// The characters of bytes 128..255 in the user's 8-bit character set (0 for a
+  /// byte that is none): from then on such a byte is that character, not part
+  /// of a UTF-8 sequence.
+  void decode_eight_bit(const std::array<char32_t, 128>& high) { high_ = high; }
 
   /// Adds one byte from the terminal.
   void feed(unsigned char byte);
@@ -93,6 +101,7 @@ class KeyDecoder {
   std::deque<int> keys_;
   std::optional<std::vector<int>> attributes_;
   std::optional<std::vector<int>> graphics_attributes_;
+  std::optional<std::array<char32_t, 128>> high_;  // an 8-bit set's; none: UTF-8
 };
 
 }  // namespace mathsol

@@ -32,6 +32,8 @@ class KeyReader : public KeySource {
   /// The next wait for a byte lasts at most ms (for one wait: the before-wait
   /// hook asks again each time it needs it).
   void wake_within(int ms) { wake_within_ = ms; }
+  /// Bytes 128..255 as the characters of an 8-bit set (key_decoder.h).
+  void decode_eight_bit(const std::array<char32_t, 128>& high) { decoder_.decode_eight_bit(high); }
   /// How many keys next_key has given so far.
   std::uint64_t keys_given() const { return keys_given_; }
   /// The terminal's answer to a device-attributes query sent just before, within

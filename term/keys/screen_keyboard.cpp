@@ -3,6 +3,7 @@
 #include "face/ending.h"
 #include "term/keys/terminfo_keys.h"
 #include "term/picture/picture_kind.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
 
@@ -14,7 +15,10 @@ ScreenKeyboard::ScreenKeyboard(TerminalSession& session, SignalWatch& signals, D
       keys_(
           session.in_fd(), signals, terminfo_key_sequences(), [this] { look_at_signals(); },
           [this] { before_wait(); }),
-      lines_(keys_, screen, *this) {}
+      lines_(keys_, screen, *this) {
+  // Keys come in the user's character set.
+  if (auto high = users_eight_bit_characters()) keys_.decode_eight_bit(*high);
+}
 
 int ScreenKeyboard::read_key() { return keys_.next_key(); }
 
