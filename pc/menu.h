@@ -70,14 +70,15 @@ inline constexpr auto kMenuScreen = join_screen<screen_length(M)>(M);
 
 /// Shows the menu (screen is its joined screen), reads the choice and runs its
 /// item. Choice 0 (also typed as 00) shows the second title screen and ends the
-/// program through exit(1). Yes at back-to-previous shows the menu again; it
-/// returns where it asks no prompts.
-void run_menu(Pc& pc, const Menu& menu, std::string_view screen);
+/// program through exit(1). Yes at back-to-previous shows the menu again. It
+/// returns kGoOn where it asks no prompts, and kRestartMain after yes at
+/// back-to-main.
+Next run_menu(Pc& pc, const Menu& menu, std::string_view screen);
 
 /// run_menu of the menu M, with its screen joined when the program is compiled.
 template <const Menu& M>
-void run_menu(Pc& pc) {
-  run_menu(pc, M, kMenuScreen<M>.view());
+Next run_menu(Pc& pc) {
+  return run_menu(pc, M, kMenuScreen<M>.view());
 }
 
 }  // namespace mathsol
