@@ -14,13 +14,18 @@ constexpr int kExtendedKey = 0x100;
 /// No key can ever come (the input has ended for good).
 constexpr int kNoKey = -1;
 
+/// The longest line formatted input takes, "\n" not counted: the PC's line
+/// editor held at most this many characters, and a longer line of a stream comes
+/// in pieces of this many bytes.
+constexpr std::size_t kMaxLineLength = 511;
+
 /// Where the console's keys and lines come from.
 class InputDevice {
  public:
   virtual ~InputDevice() = default;
   /// One key for getch, without echo; kNoKey when no key can ever come.
   virtual int read_key() = 0;
-  /// Appends one line for formatted input to line: at most 511 characters, with
+  /// Appends one line for formatted input to line: at most kMaxLineLength characters, with
   /// its "\n" when it had one. Returns false when no more input will come.
   virtual bool read_line(std::string& line) = 0;
 };

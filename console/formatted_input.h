@@ -22,7 +22,9 @@ namespace mathsol {
 
 class FormattedInput {
  public:
-  explicit FormattedInput(InputDevice& device) : device_(device) { pending_.reserve(kBufferSize); }
+  explicit FormattedInput(InputDevice& device) : device_(device) {
+    pending_.reserve(kMaxLineLength + 1);
+  }
 
   /// "%d": skips white space, reads an optionally signed decimal number and stores
   /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
@@ -47,8 +49,6 @@ class FormattedInput {
   bool ended() const { return ended_; }
   /// The characters read but not yet used.
   std::string_view pending() const { return std::string_view(pending_).substr(pos_); }
-
-  static constexpr size_t kBufferSize = 512;
 
  private:
   /// The next pending character (taking a new line when nothing is pending), or -1.

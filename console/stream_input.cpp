@@ -51,7 +51,7 @@ bool StreamInput::read_line(std::string& line) {
       continue;
     }
     line += static_cast<char>(b);
-    if (++taken == kLinePiece) {
+    if (++taken == kMaxLineLength) {
       // A full piece; its line end still belongs to it when it comes next.
       int after = peek_byte();
       if (after == '\n')

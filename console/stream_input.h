@@ -30,7 +30,6 @@ class StreamInput : public InputDevice {
   bool fill();
 
   static constexpr size_t kBlock = 65536;
-  static constexpr size_t kLinePiece = 511;
 
   ByteSource& source_;
   ByteSink* before_wait_;
