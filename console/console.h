@@ -85,7 +85,7 @@ class Console {
  private:
   /// Tells the listener of stop, then throws it.
   [[noreturn]] void stop_with(const Stop& stop);
-  /// printf of a text with conversions: formatted into text_, then shown.
+  /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
   void counted() {
     if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
@@ -94,7 +94,7 @@ class Console {
   InputDevice& in_;
   OutputDevice& out_;
   FormattedInput input_;
-  std::string text_;       // reused for every printf
+  std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
   std::uint64_t read_limit_ = 0;

@@ -78,6 +78,9 @@ class OutputDevice {
   virtual void write_error(std::string_view bytes) = 0;
   /// Makes everything written so far reach its destination.
   virtual void flush() {}
+  /// Room for n bytes of screen text written in place, as ByteSink::reserve.
+  virtual char* reserve(std::size_t) { return nullptr; }
+  virtual void commit(std::size_t) {}
 };
 
 /// A source of raw bytes (a file descriptor, a string in a test).
@@ -94,6 +97,11 @@ class ByteSink {
   virtual ~ByteSink() = default;
   virtual void write(std::string_view bytes) = 0;
   virtual void flush() {}
+  /// Room for n bytes written in place, in the sink's buffer; nullptr where the
+  /// sink keeps none that holds n bytes (then write the bytes). commit(k) then
+  /// makes the first k bytes written there the sink's, as write would.
+  virtual char* reserve(std::size_t) { return nullptr; }
+  virtual void commit(std::size_t) {}
 };
 
 }  // namespace mathsol

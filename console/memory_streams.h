@@ -31,7 +31,12 @@ class StringSource : public ByteSource {
 class StringSink : public ByteSink {
  public:
   void write(std::string_view bytes) override { text += bytes; }
+  char* reserve(size_t n) override;
+  void commit(size_t n) override;
   std::string text;
+
+ private:
+  size_t reserved_at_ = 0;
 };
 
 /// Throws everything written to it away.

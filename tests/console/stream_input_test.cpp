@@ -50,7 +50,9 @@ TEST(StreamInput, LentLinesAreTheLinesReadLineGives) {
       "x\r\ny\r\r\n\r\n\rz\n",  // CR LF, a CR before it, a lone CR
       a511 + "\n" + a510 + "\r\n" + a511 + "\r\n" + a510 + "\r\r\n",
       a511 + "b\n" + a511 + "\rc\n" + a511 + "\r",  // just beyond a piece
-      "1\x1a2\n\x1a\n" + a511 + "\x1a\n",
+      "1\x1a"
+      "2\n\x1a\n" +
+          a511 + "\x1a\n",
   };
   for (const std::string& text : texts) {
     for (size_t chunk : {1u, 7u, 4096u}) {
