@@ -27,14 +27,13 @@ class Console {
   Console(InputDevice& in, OutputDevice& out) : in_(in), out_(out), input_(in) {}
 
   /// printf: formats and shows the text at once.
-  void printf(std::string_view fmt, std::initializer_list<FormatArg> args = {}) {
+  void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
     // Most texts have no conversion: they go to the output as they stand, without
-    // a copy of their own. Inline, so that the compiler looks for the "%" in a
-    // literal text itself.
-    if (fmt.find('%') == std::string_view::npos)
-      out_.write(fmt);
+    // a copy of their own.
+    if (fmt.plain())
+      out_.write(fmt.text());
     else
-      print_formatted(fmt, args);
+      print_formatted(fmt.text(), args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
   void clrscr() { out_.clear_screen(); }

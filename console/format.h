@@ -38,6 +38,26 @@ struct FormatArg {
   std::string_view text;
 };
 
+/// A printf format and whether it holds a "%". For a literal text, and one made
+/// into a constant, that is found when the program is compiled, so a text with
+/// no conversion in it goes out without being looked through.
+class FormatText {
+ public:
+  constexpr FormatText() = default;
+  template <std::size_t N>
+  consteval FormatText(const char (&text)[N]) : FormatText(std::string_view(text, N - 1)) {}
+  constexpr FormatText(std::string_view text)
+      : text_(text), plain_(text.find('%') == std::string_view::npos) {}
+
+  constexpr std::string_view text() const { return text_; }
+  /// No "%" in it: printed, it is the text as it stands.
+  constexpr bool plain() const { return plain_; }
+
+ private:
+  std::string_view text_;
+  bool plain_ = true;
+};
+
 /// The most bytes that one conversion other than %s makes: widths and precisions
 /// are held to 4096, and a real has at most 309 digits before its point.
 inline constexpr std::size_t kMaxConversion = 4608;

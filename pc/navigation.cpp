@@ -2,7 +2,7 @@
 
 namespace mathsol {
 
-bool ask_yes(Console& con, std::string_view question) {
+bool ask_yes(Console& con, FormatText question) {
   con.printf(question);
   return is_yes_key(con.getch());
 }

@@ -23,12 +23,12 @@ enum class [[nodiscard]] Next{kGoOn, kRestartMain};
 constexpr bool is_yes_key(int key) { return key == 'y' || key == 'Y'; }
 
 /// Prints question, then reads one key; true on the yes key.
-bool ask_yes(Console& con, std::string_view question);
+bool ask_yes(Console& con, FormatText question);
 
 /// The two questions asked after a menu's item, in that menu's wording.
 struct ReturnPrompts {
-  std::string_view back_to_previous;  ///< the whole text, its leading line end included
-  std::string_view back_to_main;
+  FormatText back_to_previous;  ///< the whole text, its leading line end included
+  FormatText back_to_main;
   bool abort_when_declined = false;  ///< no at both ends through abort, not exit(1)
 };
 
