@@ -39,10 +39,18 @@ class StringSink : public ByteSink {
   size_t reserved_at_ = 0;
 };
 
-/// Throws everything written to it away.
+/// Throws everything written to it away; what is written in place goes to a
+/// scratch buffer, so that the in-place writes are made as into a real one.
 class DiscardSink : public ByteSink {
  public:
   void write(std::string_view) override {}
+  char* reserve(size_t n) override {
+    if (scratch_.size() < n) scratch_.resize(n);
+    return scratch_.data();
+  }
+
+ private:
+  std::string scratch_;
 };
 
 }  // namespace mathsol
