@@ -30,14 +30,17 @@ void ScreenTexts::clear(std::string_view directory) {
   directory_ = directory;
   gothic_ = nullptr;
   unplaced_.clear();
+  chars_.clear();
   texts_.clear();
   origins_.clear();
   rendered_ = 0;
   stale_ = true;
 }
 
-void ScreenTexts::add(DrawnText asked, int justify_h, int justify_v) {
-  unplaced_.push_back({std::move(asked), justify_h, justify_v});
+void ScreenTexts::add(const AskedText& asked) {
+  unplaced_.push_back({chars_.size(), asked.text.size(), asked});
+  unplaced_.back().asked.text = {};  // the characters are kept here, not where they were
+  chars_ += asked.text;
 }
 
 const StrokeFont* ScreenTexts::gothic_font() {
@@ -51,16 +54,18 @@ const std::string& ScreenTexts::font_error() const {
 }
 
 const std::vector<DrawnText>& ScreenTexts::placed() {
-  for (Unplaced& u : unplaced_) {
-    const StrokeFont* font = in_gothic(u.text) ? gothic_font() : nullptr;
-    place(std::move(u), font);
+  for (const Unplaced& u : unplaced_) {
+    const StrokeFont* font = u.asked.font == kGothicFont ? gothic_font() : nullptr;
+    place(u, font);
   }
   unplaced_.clear();
+  chars_.clear();
   return texts_;
 }
 
-void ScreenTexts::place(Unplaced u, const StrokeFont* font) {
-  DrawnText& t = u.text;
+void ScreenTexts::place(const Unplaced& u, const StrokeFont* font) {
+  const AskedText& a = u.asked;
+  DrawnText t{chars_.substr(u.at, u.length), a.x, a.y, a.colour, a.font, a.size};
   TextExtent extent;
   if (font) {
     extent = stroke_text_extent(*font, t.text, stroke_scale(t.size));
@@ -70,8 +75,8 @@ void ScreenTexts::place(Unplaced u, const StrokeFont* font) {
     extent = bitmap_text_extent(t.text, t.size);
   }
   // justify_v counts from the bottom (0) to the top (2); start_of counts the other way.
-  long long left = start_of(t.x, extent.width, u.justify_h);
-  long long top = start_of(t.y, extent.height, 2 - u.justify_v);
+  long long left = start_of(t.x, extent.width, a.justify_h);
+  long long top = start_of(t.y, extent.height, 2 - a.justify_v);
   t.left = clamp_to_int(left);
   t.top = clamp_to_int(top);
   t.width = clamp_to_int(extent.width);
