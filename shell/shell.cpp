@@ -59,16 +59,18 @@ void dispatch(Pc& pc, char list) {
 char caselist(Pc& pc) {
   auto& con = pc.con;
   con.clrscr();
-  con.printf("                 *************MAIN MENU*************\n");
-  con.printf("              \n");
-  con.printf("                               \n");
-  con.printf("          \t A. Calculation           \n");
-  con.printf("\t         B. Linked Lists in C\n");
-  con.printf("\t         C. Operation on bits in C\n");
-  con.printf("          \t D. Manipulation on character & string in 'c'\n");
-  con.printf("                    Press 1 to exit");
-  con.printf("\n");
-  con.printf("          Enter your choice? <E.g. press A for calculation>\n ");
+  // The whole menu as one text: what printing its lines one by one shows.
+  con.printf(
+      "                 *************MAIN MENU*************\n"
+      "              \n"
+      "                               \n"
+      "          \t A. Calculation           \n"
+      "\t         B. Linked Lists in C\n"
+      "\t         C. Operation on bits in C\n"
+      "          \t D. Manipulation on character & string in 'c'\n"
+      "                    Press 1 to exit"
+      "\n"
+      "          Enter your choice? <E.g. press A for calculation>\n ");
   // When the input has ended no character is read: the choice is then a blank,
   // which leads to the start-again prompt like any other unlisted choice.
   char v = ' ';
@@ -82,9 +84,10 @@ void main(Pc& pc) {
   auto& con = pc.con;
   first_title_screen(pc);
   name(pc);
-  con.printf("\n\n");
-  con.printf("                  Do you want to start the application ?\n");
-  con.printf("                    <<<Press Y/y for 'Yes' N/n for 'No'>>>\n");
+  con.printf(
+      "\n\n"
+      "                  Do you want to start the application ?\n"
+      "                    <<<Press Y/y for 'Yes' N/n for 'No'>>>\n");
   if (!is_yes_key(con.getch())) {
     con.printf(kReturnPrompts.back_to_main);
     return closing_key_read(pc);
