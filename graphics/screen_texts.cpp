@@ -37,10 +37,10 @@ void ScreenTexts::clear(std::string_view directory) {
   stale_ = true;
 }
 
-void ScreenTexts::add(const AskedText& asked) {
-  unplaced_.push_back({chars_.size(), asked.text.size(), asked});
-  unplaced_.back().asked.text = {};  // the characters are kept here, not where they were
-  chars_ += asked.text;
+void ScreenTexts::add(const AskedText& a) {
+  unplaced_.push_back(
+      {chars_.size(), a.text.size(), a.x, a.y, a.colour, a.font, a.size, a.justify_h, a.justify_v});
+  chars_.append(a.text);
 }
 
 const StrokeFont* ScreenTexts::gothic_font() {
@@ -55,7 +55,7 @@ const std::string& ScreenTexts::font_error() const {
 
 const std::vector<DrawnText>& ScreenTexts::placed() {
   for (const Unplaced& u : unplaced_) {
-    const StrokeFont* font = u.asked.font == kGothicFont ? gothic_font() : nullptr;
+    const StrokeFont* font = u.font == kGothicFont ? gothic_font() : nullptr;
     place(u, font);
   }
   unplaced_.clear();
@@ -64,8 +64,7 @@ const std::vector<DrawnText>& ScreenTexts::placed() {
 }
 
 void ScreenTexts::place(const Unplaced& u, const StrokeFont* font) {
-  const AskedText& a = u.asked;
-  DrawnText t{chars_.substr(u.at, u.length), a.x, a.y, a.colour, a.font, a.size};
+  DrawnText t{chars_.substr(u.at, u.length), u.x, u.y, u.colour, u.font, u.size};
   TextExtent extent;
   if (font) {
     extent = stroke_text_extent(*font, t.text, stroke_scale(t.size));
@@ -75,8 +74,8 @@ void ScreenTexts::place(const Unplaced& u, const StrokeFont* font) {
     extent = bitmap_text_extent(t.text, t.size);
   }
   // justify_v counts from the bottom (0) to the top (2); start_of counts the other way.
-  long long left = start_of(t.x, extent.width, a.justify_h);
-  long long top = start_of(t.y, extent.height, 2 - a.justify_v);
+  long long left = start_of(t.x, extent.width, u.justify_h);
+  long long top = start_of(t.y, extent.height, 2 - u.justify_v);
   t.left = clamp_to_int(left);
   t.top = clamp_to_int(top);
   t.width = clamp_to_int(extent.width);

@@ -71,7 +71,7 @@ class ScreenTexts {
   /// A text not placed yet: as it was asked for, its characters in chars_.
   struct Unplaced {
     std::size_t at, length;  ///< of its characters in chars_
-    AskedText asked;         ///< its text left empty
+    int x, y, colour, font, size, justify_h, justify_v;
   };
   /// Where a placed text's drawing starts: its box's corner before it was held to int.
   struct Origin {
