@@ -57,9 +57,9 @@ class RoundTrips : public InputDevice {
   size_t heap_at_mark_ = 0;
 };
 
-TEST(Memory, HundredThousandTripsToTheMainMenu) {
-  // Each trip: the title screen's key, no at the start question, yes to start over.
-  RoundTrips keys(" nY", 100'000);
+/// Runs the whole program on keys and checks that neither the stack nor the heap
+/// grew over its trips; returns the number of reads it made.
+std::uint64_t reads_in_constant_memory(RoundTrips& keys) {
   DiscardSink out, err;  // so that only the program's own memory is measured
   StreamOutput screen(out, err);
   Console con(keys, screen);
@@ -67,11 +67,18 @@ TEST(Memory, HundredThousandTripsToTheMainMenu) {
   Pc pc{con, gfx};
   Stop stop = run_program(pc);
   EXPECT_EQ(stop.status(), 1);
-  EXPECT_EQ(con.reads(), 300'001u);  // the last one finds no key
   EXPECT_LT(keys.stack_spread(), 16u * 1024);
   long long growth =
       static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(keys.heap_at_mark());
-  EXPECT_LT(growth, 64 * 1024) << "heap grew by " << growth << " bytes over 99,000 trips";
+  EXPECT_LT(growth, 64 * 1024) << "heap grew by " << growth << " bytes after the first "
+                               << RoundTrips::kTripsBeforeMark << " trips";
+  return con.reads();
+}
+
+TEST(Memory, HundredThousandTripsToTheMainMenu) {
+  // Each trip: the title screen's key, no at the start question, yes to start over.
+  RoundTrips keys(" nY", 100'000);
+  EXPECT_EQ(reads_in_constant_memory(keys), 300'001u);  // the last one finds no key
 }
 
 TEST(Memory, RestartsThatComeBackUpFromASubMenu) {
@@ -79,18 +86,7 @@ TEST(Memory, RestartsThatComeBackUpFromASubMenu) {
   // runs anew from inside the sub-menu. Its menu then reads the line end left
   // pending, an unlisted choice, and yes at start-again runs it anew once more.
   RoundTrips keys(" YA\n13\nNY YY", 20'000);
-  DiscardSink out, err;
-  StreamOutput screen(out, err);
-  Console con(keys, screen);
-  graphics::Graphics gfx(testing::test_drive_c());
-  Pc pc{con, gfx};
-  Stop stop = run_program(pc);
-  EXPECT_EQ(stop.status(), 1);
-  EXPECT_EQ(con.reads(), 20'000u * 10 + 1);  // 7 keys and 3 formatted reads a trip
-  EXPECT_LT(keys.stack_spread(), 16u * 1024);
-  long long growth =
-      static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(keys.heap_at_mark());
-  EXPECT_LT(growth, 64 * 1024) << "heap grew by " << growth << " bytes over 19,000 trips";
+  EXPECT_EQ(reads_in_constant_memory(keys), 20'000u * 10 + 1);  // 7 keys, 3 formatted reads a trip
 }
 
 }  // namespace
