@@ -22,7 +22,7 @@ shift || true
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATHSOL_TESTS=OFF \
   -DMATHSOL_BENCHMARKS=ON "$@" >/dev/null
-ninja -C "$build" >/dev/null
+scripts/build.sh "$build"
 
 mathsol=$build/bin/mathsol
 bench=$build/bench
