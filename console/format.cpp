@@ -75,7 +75,7 @@ size_t parse_spec(std::string_view fmt, size_t pos, Spec& spec) {
   return pos + 1;
 }
 
-/// How many bytes of padding bring length up to the spec's width.
+/// How many bytes of padding bring length up to the conversion's width.
 size_t padding(const Spec& spec, size_t length) {
   size_t width = static_cast<size_t>(spec.width);
   return width > length ? width - length : 0;
@@ -105,7 +105,7 @@ char* pad_number(char* at, const Spec& spec, char sign, size_t zeros, std::strin
   return at;
 }
 
-/// Writes text with the padding of the spec's width around it; returns the end.
+/// Writes text with the padding of the conversion's width around it; returns the end.
 char* pad_text(char* at, const Spec& spec, std::string_view text) {
   size_t gap = padding(spec, text.size());
   if (!spec.left) at = fill(at, gap, ' ');
