@@ -32,7 +32,12 @@ std::string screen_lines(const TextScreen& screen, bool utf8) {
 std::string frame_lines(std::vector<graphics::DrawnText> texts, bool utf8) {
   std::string out;
   for (const auto& t : texts_in_order(std::move(texts), TextOrder::kTopToBottom)) {
-    out.append(static_cast<std::size_t>(std::clamp(t.left / 8, 0, TextScreen::kColumns - 1)), ' ');
+    // Centred on the middle of the box it covers: a text of the 8x8 font stands
+    // at its own column, a large one of the stroked font in the middle of its
+    // letters, not at their left edge.
+    int middle = (t.left + t.width / 2) / 8;
+    int column = middle - static_cast<int>(t.text.size() / 2);
+    out.append(static_cast<std::size_t>(std::clamp(column, 0, TextScreen::kColumns - 1)), ' ');
     for (char c : t.text) append_glyph(screen_glyph(static_cast<unsigned char>(c)), utf8, out);
     out += '\n';
   }

@@ -6,8 +6,9 @@
 //
 //   a text screen   its rows up to the last that is not blank, each without its
 //                   trailing blanks, every byte as its glyph (0 and 255 blank)
-//   a frame's texts each a line of its own, indented to its column (its left
-//                   edge over 8), top to bottom as they stand on the screen
+//   a frame's texts each a line of its own, centred on the column of the middle
+//                   of the box it covers (a text of the 8x8 font at its own
+//                   column: its left edge over 8), top to bottom
 
 #include <string>
 #include <vector>

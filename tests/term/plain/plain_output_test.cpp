@@ -67,5 +67,22 @@ TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n  upper\n");
 }
 
+// A large text of the stroked font, centred on its point, is a line centred on
+// the same column, not one that starts where its wide letters start.
+TEST(PlainOutput, ALargeCentredTextIsCentredAsItStands) {
+  Plain p(true);
+  graphics::Graphics gfx(testing::test_drive_c());
+  GraphicsShown shown(gfx, p.output);
+  Integer driver = 0, mode = 0;
+  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  gfx.settextjustify(1, 1);
+  gfx.settextstyle(4, 0, 4);
+  gfx.outtextxy(319, 239, "Mr.Dorin Vell Kast");
+  ASSERT_GT(gfx.texts().front().width, 18 * 8 * 2);  // far wider than its characters
+  gfx.closegraph();
+  // Column 39 is the middle: the 18 characters from column 30.
+  EXPECT_EQ(p.out.text, std::string(30, ' ') + "Mr.Dorin Vell Kast\n");
+}
+
 }  // namespace
 }  // namespace mathsol
