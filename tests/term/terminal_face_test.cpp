@@ -1,6 +1,7 @@
 // The built mathsol in a pseudo-terminal: what a user sees, and the terminal
 // given back after every kind of end.
 
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -307,9 +308,25 @@ TEST(TerminalFace, UnknownTerminalTypeIsNamedWithItsControlsEscaped) {
   t.wait_exit();
 }
 
+/// Whether the ELF program at path names a loader (PT_INTERP): shared libraries.
+bool has_interpreter(const char* path) {
+  std::ifstream binary(path, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!binary.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    binary.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
+    if (!binary.read(reinterpret_cast<char*>(&segment), sizeof segment)) return false;
+    if (segment.p_type == PT_INTERP) return true;
+  }
+  return false;
+}
+
 // With no descriptor left to open, the terminal's description cannot be read:
 // said as such, not as an unknown terminal, and the driver's file likewise.
 TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
+  // A program linked to shared libraries needs descriptors before it runs at all.
+  if (has_interpreter(MATHSOL_BINARY)) GTEST_SKIP() << "the program is linked to shared libraries";
   PtyOptions options;
   options.open_files = 3;
   PtyTerminal t(options);
