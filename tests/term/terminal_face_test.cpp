@@ -688,6 +688,26 @@ TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
   }
 }
 
+// A window smaller than 80x25 is told so under a sixel picture too, on the row
+// the picture leaves free, until the next key.
+TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
+  PtyOptions options;
+  options.answer = false;
+  options.attributes_answer = "\x1b[?63;1;2;4;6c";
+  options.rows = 24;
+  options.width_px = 800;
+  options.height_px = 480;
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+  ASSERT_TRUE(t.wait_until([&] { return t.row(23) == "The PC screen needs 80x25 (here 80x24)."; }))
+      << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
 // A storm of resizes (a window dragged) is drawn once it has settled: a picture
 // for the size it ends at, not one for each.
 TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
