@@ -181,7 +181,9 @@ void Painter::paint(const BlockPicture& picture) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const BlockCell& b = picture.at(r, c);
-      Cell cell{b.glyph, std::max(b.colour, 0)};  // on black, as the PC's graphics screen
+      // Where the locale has no blocks, letters of ASCII shaped like their ink.
+      char32_t glyph = glyphs_ == GlyphRange::kAscii ? ascii_shape(b.glyph) : b.glyph;
+      Cell cell{glyph, std::max(b.colour, 0)};  // on black, as the PC's graphics screen
       if (front_[r][c] == cell) continue;
       put(r, c, cell);
       front_[r][c] = cell;

@@ -553,15 +553,20 @@ TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
     options.env = {std::string("LANG=") + c.lang};
     PtyTerminal t(options);
     ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
-    int quadrants = 0, blocks = 0;
+    // The block letters' cells: blocks, or in ASCII characters of their shape.
+    constexpr std::u32string_view kShapes = U"'\",|/F.\\7_LJ#";
+    int quadrants = 0, blocks = 0, solid = 0;
     for (int r = 0; r < 25; ++r)
       for (int col = 0; col < 80; ++col) {
         char32_t g = t.glyph(r, col);
+        if (t.colour(r, col) != kRed && t.colour(r, col) != kBlue) continue;
         quadrants += g >= 0x2596 && g <= 0x259F;
-        blocks += g == U'#' || (g >= 0x2580 && g <= 0x259F);
+        blocks += kShapes.find(g) != std::u32string_view::npos || (g >= 0x2580 && g <= 0x259F);
+        solid += g == U'#' || g == U'█';
       }
     EXPECT_EQ(quadrants > 0, c.quadrants);
-    EXPECT_GT(blocks, 100) << t.screen();  // the large letters are there
+    EXPECT_GT(blocks, 100) << t.screen();        // the large letters are there
+    EXPECT_LT(solid * 2, blocks) << t.screen();  // letters, not blobs
     bool ascii = true;
     for (unsigned char b : t.output()) ascii = ascii && b < 0x80;
     EXPECT_EQ(ascii, c.ascii_only);
