@@ -107,6 +107,9 @@ void Painter::begin(Shown what) {
   clear_ = false;
   rows_ = LINES;
   columns_ = COLS;
+  // In a larger window the PC's screen stands in the middle, as a picture does.
+  origin_row_ = std::max(0, (LINES - kRows) / 2);
+  origin_column_ = std::max(0, (COLS - kColumns) / 2);
 }
 
 void Painter::put(int row, int column, Cell cell) {
@@ -119,14 +122,14 @@ void Painter::put(int row, int column, Cell cell) {
   if (glyphs_ == GlyphRange::kAscii) {
     chtype drawn = line_drawing(cell.glyph);
     if (drawn == 0) drawn = static_cast<unsigned char>(ascii_glyph(cell.glyph));
-    mvwaddch(stdscr, row, column, drawn | attrs | COLOR_PAIR(pair));
+    mvwaddch(stdscr, origin_row_ + row, origin_column_ + column, drawn | attrs | COLOR_PAIR(pair));
     return;
   }
   char32_t glyph = glyphs_ == GlyphRange::kConsole ? console_glyph(cell.glyph) : cell.glyph;
   wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
   cchar_t cc;
   setcchar(&cc, text, attrs, pair, nullptr);
-  mvwadd_wch(stdscr, row, column, &cc);
+  mvwadd_wch(stdscr, origin_row_ + row, origin_column_ + column, &cc);
 }
 
 void Painter::show_cursor(bool on) {
@@ -169,7 +172,8 @@ void Painter::paint(const TextScreen& screen) {
       front_[r][c] = cell;
     }
   draw_notice(screen.cursor_row() - top_, top_);
-  wmove(stdscr, screen.cursor_row() - top_, screen.cursor_column() - left_);
+  wmove(stdscr, origin_row_ + screen.cursor_row() - top_,
+        origin_column_ + screen.cursor_column() - left_);
   show_cursor(true);
   finish();
   version_ = screen.version();

@@ -491,10 +491,13 @@ TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
     return t.row(6) == "          Enter your choice? <E.g. press" && t.cursor_row() == 7 &&
            t.cursor_column() == 1;
   })) << t.screen();
+  // Larger: the whole screen, in the middle (2 rows down, 10 columns in).
   t.resize(30, 100);
   ASSERT_TRUE(t.wait_until([&] {
-    return t.row(0) == "                 *************MAIN MENU*************" &&
-           t.row(8) == std::string(10, ' ') + kChoicePrompt && t.cursor_row() == 9;
+    return t.row(2) ==
+               std::string(10, ' ') + "                 *************MAIN MENU*************" &&
+           t.row(10) == std::string(20, ' ') + kChoicePrompt && t.cursor_row() == 11 &&
+           t.cursor_column() == 11;
   })) << t.screen();
   t.send_signal(SIGTERM);
   t.wait_exit();
@@ -526,7 +529,8 @@ TEST(TerminalFace, AHugeSizeAtTheStartIsTakenAsTheLargestItLaysOut) {
     options.reported_rows = 40000;
     options.reported_columns = 40000;
     PtyTerminal t(options);
-    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    // Laid out in the middle of the size told, beyond what the emulator shows.
+    ASSERT_TRUE(t.wait_until([&] { return t.output().find(kPressAnyKey) != std::string::npos; }));
     EXPECT_TRUE(t.alternate_screen() || std::string(term) == "linux");
     t.type(" y1\r");
     EXPECT_EQ(t.wait_exit(), 1);
