@@ -630,15 +630,26 @@ std::string between(const std::string& out, std::string_view begin, std::string_
   return b == std::string::npos ? std::string() : out.substr(a, b + end.size() - a);
 }
 
-TEST(TerminalFace, SixelTerminalGetsThePicture) {
+/// A sixel terminal (a VT340's device attributes) of 80 x rows cells of 10 x 20
+/// pixels.
+PtyOptions sixel_terminal(int rows = 25) {
   PtyOptions options;
   options.answer = false;
   options.attributes_answer = "\x1b[?63;1;2;4;6c";
-  options.width_px = 800;  // cells of 10 x 20 pixels
-  options.height_px = 500;
-  PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }))
-      << t.screen();
+  options.rows = rows;
+  options.width_px = 800;
+  options.height_px = 20 * rows;
+  return options;
+}
+
+/// Waits for the first sixel picture in the output.
+bool wait_for_picture(PtyTerminal& t) {
+  return t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); });
+}
+
+TEST(TerminalFace, SixelTerminalGetsThePicture) {
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t)) << t.screen();
   auto picture = testing::decode_sixel(between(t.output(), "\x1bP", "\x1b\\"));
   ASSERT_TRUE(picture);
   // 640x480 fits in 800x480 (24 rows, one short of the bottom) at scale 1.
@@ -700,14 +711,8 @@ TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
 // A window smaller than 80x25 is told so under a sixel picture too, on the row
 // the picture leaves free, until the next key.
 TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
-  PtyOptions options;
-  options.answer = false;
-  options.attributes_answer = "\x1b[?63;1;2;4;6c";
-  options.rows = 24;
-  options.width_px = 800;
-  options.height_px = 480;
-  PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+  PtyTerminal t(sixel_terminal(24));
+  ASSERT_TRUE(wait_for_picture(t));
   ASSERT_TRUE(t.wait_until([&] { return t.row(23) == "The PC screen needs 80x25 (here 80x24)."; }))
       << t.screen();
   t.type(" ");
@@ -720,13 +725,8 @@ TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
 // A storm of resizes (a window dragged) is drawn once it has settled: a picture
 // for the size it ends at, not one for each.
 TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
-  PtyOptions options;
-  options.answer = false;
-  options.attributes_answer = "\x1b[?63;1;2;4;6c";
-  options.width_px = 800;
-  options.height_px = 500;
-  PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }));
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t));
   std::size_t before = t.output().size();
   // A resize every 20 ms or so, for most of a second: each would have its picture
   // if the program drew at once.

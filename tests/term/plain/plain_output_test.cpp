@@ -14,6 +14,15 @@ struct Plain {
   PlainOutput output;
 };
 
+/// The plain output showing a graphics layer, in graphics mode.
+struct PlainGraphics : Plain {
+  PlainGraphics() : Plain(true) { enter(); }
+  void enter() { gfx.initgraph(driver, mode, "c:\\tc\\bgi"); }
+  graphics::Graphics gfx{testing::test_drive_c()};
+  GraphicsShown shown{gfx, output};
+  Integer driver = 0, mode = 0;
+};
+
 TEST(PlainOutput, GlyphsAsTheLocaleShowsThem) {
   struct Case {
     bool utf8;
@@ -45,11 +54,8 @@ TEST(PlainOutput, AClearIsABlankLineAndErrorsComeAfterWhatWasPrinted) {
 }
 
 TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
-  Plain p(true);
-  graphics::Graphics gfx(testing::test_drive_c());
-  GraphicsShown shown(gfx, p.output);
-  Integer driver = 0, mode = 0;
-  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  PlainGraphics p;
+  graphics::Graphics& gfx = p.gfx;
   ASSERT_TRUE(gfx.active());
   p.output.write("before");
   gfx.outtextxy(80, 200, "lower");
@@ -61,7 +67,7 @@ TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
   gfx.closegraph();  // what is left is written as graphics mode ends
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n");
   // Entered anew: the same texts are a new screen, written again.
-  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  p.enter();
   gfx.outtextxy(16, 100, "upper");
   p.output.flush();
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n  upper\n");
@@ -70,11 +76,8 @@ TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
 // A large text of the stroked font, centred on its point, is a line centred on
 // the same column, not one that starts where its wide letters start.
 TEST(PlainOutput, ALargeCentredTextIsCentredAsItStands) {
-  Plain p(true);
-  graphics::Graphics gfx(testing::test_drive_c());
-  GraphicsShown shown(gfx, p.output);
-  Integer driver = 0, mode = 0;
-  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  PlainGraphics p;
+  graphics::Graphics& gfx = p.gfx;
   gfx.settextjustify(1, 1);
   gfx.settextstyle(4, 0, 4);
   gfx.outtextxy(319, 239, "Mr.Dorin Vell Kast");
