@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "support.h"
@@ -239,8 +240,8 @@ TEST(StreamFace, ReadErrorIsToldWithStatusTwo) {
 // Output to a file past the file-size limit is a write error, not a death by
 // SIGXFSZ with the output cut.
 TEST(StreamFace, FileSizeLimitIsAWriteError) {
-  char path[] = "/tmp/mathsol-fsize-XXXXXX";
-  int file = ::mkstemp(path);
+  std::string path = (std::filesystem::temp_directory_path() / "mathsol-fsize-XXXXXX").string();
+  int file = ::mkstemp(path.data());
   ASSERT_GE(file, 0);
   // A key for the title screen, then the start question's text is past the limit.
   int keys[2];
@@ -250,7 +251,7 @@ TEST(StreamFace, FileSizeLimitIsAWriteError) {
   Outcome o = run_on_descriptors(keys[0], file, 16);
   ::close(keys[0]);
   ::close(file);
-  ::unlink(path);
+  ::unlink(path.c_str());
   EXPECT_EQ(o.status, 2);
   EXPECT_EQ(o.err, std::string("mathsol: write error: ") + std::strerror(EFBIG) + "\n");
 }
