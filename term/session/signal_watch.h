@@ -7,7 +7,10 @@
 //   SIGUSR1, SIGUSR2, SIGALRM,         and the process then dies of the signal
 //   SIGVTALRM, SIGPROF, SIGIO, SIGPWR, (a shell reports 128 + its number, 130 for
 //   SIGSTKFLT, SIGRTMIN..SIGRTMAX      Ctrl-C). A second one before that: the
-//                                      emergency restore, and the signal's own end.
+//                                      emergency restore, and the signal's own end;
+//                                      the same by an alarm 2 s after the first
+//                                      (a terminal that stopped reading holds the
+//                                      program in a write), ending by the first.
 //                                      One ignored at start (nohup) stays ignored.
 //   SIGWINCH                           recorded: repaint at the new size
 //   SIGCONT                            recorded: the terminal modes again, repaint

@@ -745,6 +745,22 @@ TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
   EXPECT_EQ(t.wait_exit(), 143);
 }
 
+// A terminal that stops reading (its output held full) cannot keep a signal
+// from ending the program: after a bounded wait it ends by that signal, the
+// terminal's modes given back.
+TEST(TerminalFace, ASignalEndsTheProgramWhenTheTerminalStopsReading) {
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t));
+  // Pictures at new sizes until the output fills what the terminal holds.
+  // Pictures at a new size, which the terminal does not take: the program is
+  // held in its write when the signal comes.
+  t.report_size(30, 100);
+  EXPECT_EQ(t.wait_exit(500, /*reading=*/false), -1);
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(10000, /*reading=*/false), 128 + SIGTERM);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
 TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {
   struct Case {
     const char* env;
