@@ -31,6 +31,7 @@ var mathsolPage = (function () {
   let againWaiter = null;  // resolves the wait for "Run again"
   let endedAt = 0;
   let batchHanded = false;
+  let pasting = false;       // pasted text is being handed over or read
   let rangThisPaste = false;
   // For the benchmark and the tests: when things happened, in performance.now() time.
   const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0, bells: 0 };
@@ -59,7 +60,7 @@ var mathsolPage = (function () {
     if (batchHanded) mathsolFeed.batchUsed();
     batchHanded = false;
     if (mathsolFeed.empty()) {
-      rangThisPaste = false;
+      pasting = rangThisPaste = false;
       return new Promise((resolve) => { keyWaiter = resolve; });
     }
     // The event loop gets its turn between batches, so the page still answers.
@@ -96,6 +97,7 @@ var mathsolPage = (function () {
   }
 
   function pushText(text) {
+    pasting = pasting || text.length > 1;
     mathsolFeed.pushText(text);
     deliver();
   }
@@ -109,10 +111,10 @@ var mathsolPage = (function () {
 
   function bell() {
     // A paste that overfills a line rings once, not once a key.
-    if (rangThisPaste && mathsolFeed.holdsText()) return;
+    if (rangThisPaste) return;
     if (!mathsolSound.bell()) return;
     ++stats.bells;
-    rangThisPaste = mathsolFeed.holdsText();
+    rangThisPaste = pasting;
   }
 
   function showEnding(status, text, againText) {

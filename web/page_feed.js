@@ -23,9 +23,6 @@ var mathsolFeed = (function () {
 
   function empty() { return items.length === 0; }
 
-  /// Whether pasted text is still waiting (a typed key or two does not count).
-  function holdsText() { return items.some((item) => typeof item !== 'number'); }
-
   // Hands over the next key of a text; false when the text is used up.
   function handTextKey(item, keys) {
     const text = item.text;  // (the build's minifier drops object destructuring)
@@ -67,5 +64,5 @@ var mathsolFeed = (function () {
     else if (took > kBatchMs * 2) batch = Math.max(kLeastBatch, batch >> 1);
   }
 
-  return { pushKey, pushText, clear, empty, holdsText, handOver, batchUsed };
+  return { pushKey, pushText, clear, empty, handOver, batchUsed };
 })();

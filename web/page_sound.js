@@ -7,7 +7,7 @@ var mathsolSound = (function () {
   const kTone = 800, kGain = 0.1, kRiseSeconds = 0.005, kBellSeconds = 0.12;
 
   let audio = null;
-  let quietUntil = 0;  // audio time when the last bell has died away
+  let quietUntil = 0;  // when the last bell has died away, in performance.now() time
   let on = readSetting();
 
   function readSetting() {
@@ -31,10 +31,13 @@ var mathsolSound = (function () {
   function bell() {
     if (!on) return false;
     try {
+      // The page's clock, not the audio one, which stands still while the
+      // browser holds the sound back (no gesture yet).
+      if (performance.now() < quietUntil) return false;
+      quietUntil = performance.now() + kBellSeconds * 1000;
       audio = audio || new AudioContext();
+      if (audio.state === 'suspended') audio.resume();
       const now = audio.currentTime;
-      if (now < quietUntil) return false;
-      quietUntil = now + kBellSeconds;
       const tone = audio.createOscillator();
       const gain = audio.createGain();
       tone.frequency.value = kTone;
