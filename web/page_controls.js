@@ -82,7 +82,14 @@ var mathsolControls = (function () {
     copyButton.addEventListener('click', acting(copyText));
     fullScreenButton.addEventListener('click', acting(toggleFullScreen));
     soundButton.addEventListener('click', acting(toggleSound));
-    helpButton.addEventListener('click', () => help.showModal());
+    let helpByPointer = false;
+    helpButton.addEventListener('click', (event) => {
+      helpByPointer = event.detail > 0;
+      help.showModal();
+    });
+    // Closed, the help gives the focus back where it came from: the Help button
+    // for the keyboard (as the dialog does), the screen for a pointer.
+    help.addEventListener('close', () => { if (helpByPointer) backToScreen(); });
     document.addEventListener('fullscreenchange', showFullScreenState);
     showSound();
   }
