@@ -34,7 +34,8 @@ var mathsolPage = (function () {
   let pasting = false;       // pasted text is being handed over or read
   let rangThisPaste = false;
   // For the benchmark and the tests: when things happened, in performance.now() time.
-  const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0, bells: 0 };
+  const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0, bells: 0,
+    scriptAt: performance.now(), compiledAt: 0, runtimeAt: 0 };
   const nextTurn = new MessageChannel();
   let onNextTurn = null;
   nextTurn.port1.onmessage = () => onNextTurn && onNextTurn();
@@ -43,11 +44,17 @@ var mathsolPage = (function () {
   // which a strict content security policy refuses with an error.
   Module.instantiateWasm = (imports, receive) => {
     WebAssembly.instantiate(getBinary(wasmBinaryFile), imports)
-      .then((result) => receive(result.instance, result.module))
+      .then((result) => {
+        stats.compiledAt = performance.now();
+        receive(result.instance, result.module);
+      })
       .catch((why) => failed(String(why)));
     return {};
   };
-  Module.onRuntimeInitialized = () => { ready = true; };
+  Module.onRuntimeInitialized = () => {
+    ready = true;
+    stats.runtimeAt = performance.now();
+  };
   Module.onAbort = (what) => failed(String(what));
 
   const program = {
@@ -150,8 +157,30 @@ var mathsolPage = (function () {
   }
 
   function describeFailure(why) {
-    if (/OOM|memory/i.test(why)) return 'the browser has no more memory to give it.';
+    if (/OOM|memory|bad_alloc/i.test(why)) return 'the browser has no more memory to give it.';
     return why;
+  }
+
+  // The type of a C++ exception that left the program: the runtime throws the
+  // exception's address, and its ExceptionInfo gives the type information,
+  // whose second word is the mangled name ("St9bad_alloc").
+  function exceptionType(address) {
+    try {
+      const typeInfo = new ExceptionInfo(address).get_type();
+      return UTF8ToString(HEAPU32[(typeInfo + 4) >> 2]);
+    } catch (e) {
+      return '';
+    }
+  }
+
+  // Whatever escapes the program while it runs (a C++ exception it did not
+  // catch, such as memory running out where it has no way around that, thrown
+  // out of a wait's resumption) has stopped it: the page says so.
+  function onUncaught(event) {
+    if (document.body.dataset.state !== 'running') return;
+    const error = event.error ?? event.reason;
+    if (typeof error === 'number') failed(exceptionType(error) || 'an exception it did not catch');
+    else failed(String(error && error.message || error));
   }
 
   function onRunAgain(event) {
@@ -247,6 +276,8 @@ var mathsolPage = (function () {
     }, 0);
   }
 
+  window.addEventListener('error', onUncaught);
+  window.addEventListener('unhandledrejection', onUncaught);
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('paste', onPaste);
   field.addEventListener('beforeinput', onBeforeInput);

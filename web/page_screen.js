@@ -99,9 +99,13 @@ var mathsolScreen = (function () {
     eraseCursor();
     if (rgba) {
       const resized = picture.width !== width || picture.height !== height;
-      picture.width = width;
-      picture.height = height;
-      image = new ImageData(new Uint8ClampedArray(rgba), width, height);
+      if (resized) {
+        picture.width = width;
+        picture.height = height;
+      }
+      // One picture's worth of memory, used again for every frame of that size.
+      if (!image || image.width !== width || image.height !== height) image = new ImageData(width, height);
+      image.data.set(rgba);
       drawn.putImageData(image, 0, 0);
       if (resized) layOut();
       copyToCanvas(0, 0, width, height);

@@ -51,6 +51,39 @@ test('a stack of 600,000 elements is stored and listed: the memory grows', async
   expect(await page.evaluate(() => HEAP8.length)).toBeGreaterThan(16 * 1024 * 1024);
 });
 
+test('memory that cannot grow: the program stops, and the bar says why, with Run again', async ({ page }) => {
+  test.setTimeout(90_000);
+  // The browser refuses every request to grow the WebAssembly memory.
+  await page.addInitScript(() => {
+    const module = {};
+    let instantiate = null;
+    Object.defineProperty(module, 'instantiateWasm', {
+      configurable: true,
+      enumerable: true,
+      // The page's own; what the runtime copies back later is this wrapper.
+      set: (f) => { instantiate = instantiate || f; },
+      get: () => instantiate && ((imports, receive) => {
+        for (const [name, f] of Object.entries(imports.a))
+          if (f.name === '_emscripten_resize_heap') imports.a[name] = () => 0;
+        return instantiate(imports, receive);
+      }),
+    });
+    window.Module = module;
+  });
+  await open(page);
+  await press(page, [' ', 'y', 'B', 'Enter', '1', 'Enter']);
+  await expect(screenText(page)).toContainText('Enter an integer data');
+  await paste(page, '5\ny\n'.repeat(1_999_999) + '7\nn\n');
+  // The stack's nodes take what there is (a node that finds no room ends its
+  // input); then what the listing needs is not there either, and the C++
+  // exception that says so leaves the program.
+  await expect(endingStatus(page)).toHaveText('mathsol stopped: the browser has no more memory to give it.',
+    { timeout: 30_000 });
+  expect(await page.evaluate(() => HEAP8.length)).toBe(16 * 1024 * 1024);
+  expect(await page.evaluate(() => mathsolFeed.empty())).toBe(true);
+  await expect(page.locator('#run-again')).toBeVisible();
+});
+
 test('the page stopping at a real limit says so in the bar, with Run again', async ({ page }) => {
   await open(page);
   // What the runtime does when the memory cannot grow any more.
@@ -84,14 +117,19 @@ test('the bell: one soft tone at a time, and none with sound off, remembered', a
     };
   });
   await toChoicePrompt(page);
-  await paste(page, 'x'.repeat(511));
+  await paste(page, 'x'.repeat(600));
+  // A paste that overfills the line: one tone.
+  await expect.poll(() => page.evaluate(() => window.tones.length)).toBe(1);
+  await page.waitForTimeout(300);
   // Two refused keys at once: one tone.
   await page.evaluate(() => {
     for (let i = 0; i < 2; ++i)
       document.getElementById('touch-keys').dispatchEvent(
         new KeyboardEvent('keydown', { key: 'x', bubbles: true, cancelable: true }));
   });
-  await expect.poll(() => page.evaluate(() => window.tones.length)).toBe(1);
+  await expect.poll(() => page.evaluate(() => window.tones.length)).toBe(2);
+  await page.waitForTimeout(300);
+  expect(await page.evaluate(() => window.tones.length)).toBe(2);
   expect(await page.evaluate(() => window.tones[0].frequency)).toBe(800);
   expect(await page.evaluate(() => window.peak)).toBeCloseTo(0.1, 5);
   // Sound off: no tone, and still off after the page is opened again.
@@ -100,7 +138,7 @@ test('the bell: one soft tone at a time, and none with sound off, remembered', a
   await page.waitForTimeout(200);
   await page.keyboard.press('x');
   await page.waitForTimeout(200);
-  expect(await page.evaluate(() => window.tones.length)).toBe(1);
+  expect(await page.evaluate(() => window.tones.length)).toBe(2);
   await page.reload();
   await expect(screenText(page)).toContainText('Press any key');
   await expect(page.locator('#sound')).toHaveText('Sound off');

@@ -7,9 +7,9 @@ import {
   open, press, toStartQuestion, paste,
 } from './support.mjs';
 
-// The native test run writes it (tests/graphics/title_screen_test.cpp).
+// The native test run writes it (tests/pc/title_screen_test.cpp).
 const titlePng = resolve(process.env.MATHSOL_TITLE_PNG ||
-  `${root}/build/tests/graphics/second_title_screen.png`);
+  `${root}/build/tests/pc/second_title_screen.png`);
 
 /// The canvas's pixels against a PNG's, in the page: how many differ, and the first.
 async function compareCanvasWithPng(page, pngBase64) {
