@@ -23,7 +23,7 @@ const quick = process.argv.includes('--quick');
 const page_path = resolve(process.argv.slice(2).find((arg) => !arg.startsWith('--')) ||
   'build-web/mathsol.html');
 const url = pathToFileURL(page_path).href;
-const kOpenings = 20;
+const kOpenings = 30;
 const kIdleSeconds = quick ? 5 : 60;
 const kRestarts = quick ? 1000 : 10_000;
 const kEchoKeys = 200;
@@ -79,15 +79,18 @@ window.firstFrameAt = performance.now();`;
   return page.replace('</body>', `<!--${' '.repeat(padding)}--></body>`);
 }
 
-async function openings(url, firstFrame, ready) {
-  const times = [];
-  for (let i = 0; i < kOpenings; ++i) {
-    const page = await browser.newPage();
-    await page.goto(url);
-    await ready(page);
-    times.push(await page.evaluate(firstFrame));
-    await page.close();
-  }
+/// Opens the page and the floor page by turns, so that both see the same load
+/// on the machine; the time to the first frame of each opening.
+async function openings(kinds) {
+  const times = kinds.map(() => []);
+  for (let i = 0; i < kOpenings; ++i)
+    for (const [k, kind] of kinds.entries()) {
+      const page = await browser.newPage();
+      await page.goto(kind.url);
+      await kind.ready(page);
+      times[k].push(await page.evaluate(kind.firstFrame));
+      await page.close();
+    }
   return times;
 }
 
@@ -150,13 +153,16 @@ try {
 
   const floorPath = join(scratch, 'floor.html');
   writeFileSync(floorPath, floorPage(html));
-  const opened = await openings(url, () => mathsolPage.stats.firstFrameAt,
-    (page) => waitForText(page, 'Press any key to start....'));
-  const floor = await openings(pathToFileURL(floorPath).href, () => window.firstFrameAt,
-    (page) => page.waitForFunction(() => window.firstFrameAt));
+  const [opened, floor] = await openings([
+    { url, firstFrame: () => mathsolPage.stats.firstFrameAt,
+      ready: (page) => waitForText(page, 'Press any key to start....') },
+    { url: pathToFileURL(floorPath).href, firstFrame: () => window.firstFrameAt,
+      ready: (page) => page.waitForFunction(() => window.firstFrameAt) },
+  ]);
   console.log(`opened from disk to the title screen drawn: ${summary(opened)}`);
   console.log(`the floor page (${statSync(floorPath).size} bytes) to its frame drawn: ${summary(floor)}`);
-  console.log(`the page against the floor: ${(median(opened) / median(floor)).toFixed(2)}x (medians)`);
+  const ratios = opened.map((time, i) => time / floor[i]);
+  console.log(`the page against the floor: ${median(ratios).toFixed(2)}x (median of ${ratios.length} pairs), medians ${(median(opened) / median(floor)).toFixed(2)}x`);
 
   const page = await browser.newPage();
   await page.goto(url);
