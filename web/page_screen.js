@@ -4,12 +4,12 @@
 //
 // Every PC pixel is a square of whole device pixels while such a screen fills
 // at least kLeastWholeStepFill of what would fit (1920x1080 shows the text
-// screen at 1280x800, 1280x800 at twice the density 2560x1600 device pixels less
-// the bar's room). Where no whole step fills that well (a phone, a small window),
-// the picture is drawn a whole step larger than it is shown and the browser
-// shrinks it smoothly: every stem and row then comes out alike, never some one
-// device pixel and others two. The room is the visual viewport less the bar, so
-// that an on-screen keyboard never covers the screen.
+// screen at 1280x800; 1280x800 at twice the density, less the bar's room, at
+// 1920x1200 device pixels). Where no whole step fills that well (a phone, a
+// small window), the picture is drawn a whole step larger than it is shown and
+// the browser shrinks it smoothly: every stem and row then comes out alike,
+// never some one device pixel and others two. The room is the visual viewport
+// less the bar, so that an on-screen keyboard never covers the screen.
 var mathsolScreen = (function () {
   'use strict';
   // The PC's cursor: an underline on scan lines 13 and 14 of the 16 in a cell,
