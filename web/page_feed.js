@@ -25,7 +25,7 @@ var mathsolFeed = (function () {
 
   // Hands over the next key of a text; false when the text is used up.
   function handTextKey(item, keys) {
-    const text = item.text;  // (the build's minifier drops object destructuring)
+    const text = item.text;
     if (item.at >= text.length) return false;
     const code = text.codePointAt(item.at);
     item.at += code > 0xffff ? 2 : 1;
