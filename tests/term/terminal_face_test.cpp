@@ -237,7 +237,9 @@ TEST(TerminalFace, LastScreenStaysAboveTheStopsMessage) {
       row = row_with(t, text, row);
       ASSERT_GE(row, 0) << text << " not in order on\n" << t.screen();
     }
-    if (c.kept.empty()) EXPECT_EQ(t.screen(), "");
+    if (c.kept.empty()) {
+      EXPECT_EQ(t.screen(), "");
+    }
   }
 }
 
@@ -281,11 +283,17 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
     PtyTerminal t(options);
     EXPECT_EQ(t.wait_exit(), 127);
     // Beside it first, then in the tree it was built for: both named.
-    std::string screen = t.screen();
-    screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+    // The line wraps at the screen's edge, where a blank that ends a row is
+    // not kept: compare without blanks and line ends.
+    auto squeezed = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      return text;
+    };
     std::string beside = (dir / "libexec" / "mathsol" / "mathsol-terminal").string();
-    EXPECT_NE(screen.find("mathsol: cannot run " + beside + ": No such file or directory; nor "),
-              std::string::npos)
+    EXPECT_NE(
+        squeezed(t.screen())
+            .find(squeezed("mathsol: cannot run " + beside + ": No such file or directory; nor ")),
+        std::string::npos)
         << t.screen();
   }
   fs::remove_all(dir);
