@@ -12,7 +12,8 @@ constexpr int kMaxSize = 10;
 
 }  // namespace
 
-Graphics::Graphics(std::filesystem::path drive_c) : files_(std::move(drive_c)) {}
+Graphics::Graphics(std::filesystem::path drive_c, Viewing viewing)
+    : files_(std::move(drive_c)), recording_(viewing == Viewing::kLooked) {}
 Graphics::~Graphics() = default;
 
 void Graphics::reset_settings() {
@@ -35,7 +36,7 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
   }
   driver_ = &*outcome.contents;
   driver_error_.clear();
-  screen_.clear(directory);
+  if (recording_) screen_.clear(directory);
   reset_settings();
   driver = kDetectedDriver;
   mode = kDetectedMode;
@@ -55,7 +56,7 @@ void Graphics::setcolor(int colour) {
 
 void Graphics::outtextxy(int x, int y, std::string_view text) {
   require_graphics();
-  screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
+  if (recording_) screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
 }
 
 const std::vector<DrawnText>& Graphics::texts() const { return screen_.placed(); }

@@ -25,7 +25,8 @@
 // last_error are next looked at, and go into the pixels of the framebuffer when
 // frame() is next asked for (see ScreenTexts). A run that never shows the frame,
 // as through pipes, spends nothing on the gothic font or on pixels, not even
-// their memory.
+// their memory; a layer made knowing that nothing will ever look at what is
+// drawn (Viewing::kNeverLooked) does not even record the texts.
 
 #include <filesystem>
 #include <string>
@@ -49,6 +50,10 @@ class GraphicsObserver {
   virtual void graphics_left() = 0;
 };
 
+/// Whether anything will look at what a Graphics draws: its texts, its frame or
+/// the font part of its last_error.
+enum class Viewing { kLooked, kNeverLooked };
+
 class Graphics {
  public:
   /// The driver and mode initgraph reports for the 640x480 16-colour display.
@@ -64,8 +69,11 @@ class Graphics {
   /// The font number of the gothic stroked font.
   static constexpr int kGothicFont = graphics::kGothicFont;
 
-  /// drive_c: the host folder that the DOS drive "c:" stands for.
-  explicit Graphics(std::filesystem::path drive_c);
+  /// drive_c: the host folder that the DOS drive "c:" stands for. With
+  /// Viewing::kNeverLooked nothing drawn is recorded: texts() stays empty, frame()
+  /// blank, and the gothic font is never looked for; every mode switch, setting,
+  /// driver outcome and graphics stop is as it is otherwise.
+  explicit Graphics(std::filesystem::path drive_c, Viewing viewing = Viewing::kLooked);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -126,6 +134,7 @@ class Graphics {
   // they need, the pixels) is mutable: looking changes nothing that shows.
   mutable ScreenTexts screen_{files_};
   GraphicsObserver* observer_ = nullptr;
+  bool recording_;  // what is drawn is kept for a look at it
   bool active_ = false;
   int colour_ = 15;
   int font_ = 0;
