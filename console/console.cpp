@@ -6,6 +6,10 @@ namespace mathsol {
 
 void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
   size_t bound = format_bound(fmt, args);
+  if (bound <= room_->size()) {
+    room_->next = format_into(room_->next, fmt, args);
+    return;
+  }
   if (char* room = out_.reserve(bound)) {
     out_.commit(format_into(room, fmt, args) - room);
     return;
