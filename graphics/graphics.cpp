@@ -45,18 +45,10 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
   if (!was_active && observer_) observer_->graphics_entered();
 }
 
-void Graphics::require_graphics() const {
-  if (!active_) throw Stop(StopKind::kGraphicsStop);
-}
+void Graphics::graphics_stop() { throw Stop(StopKind::kGraphicsStop); }
 
-void Graphics::setcolor(int colour) {
-  require_graphics();
-  colour_ = colour & 15;
-}
-
-void Graphics::outtextxy(int x, int y, std::string_view text) {
-  require_graphics();
-  if (recording_) screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
+void Graphics::record(int x, int y, std::string_view text) {
+  screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
 }
 
 const std::vector<DrawnText>& Graphics::texts() const { return screen_.placed(); }
@@ -81,16 +73,6 @@ void Graphics::settextstyle(int font, int, int size) {
   require_graphics();
   font_ = font;
   size_ = std::clamp(size, 1, kMaxSize);
-}
-
-int Graphics::getmaxx() {
-  require_graphics();
-  return driver_->width - 1;
-}
-
-int Graphics::getmaxy() {
-  require_graphics();
-  return driver_->height - 1;
 }
 
 void Graphics::leave_graphics() {

@@ -85,11 +85,20 @@ class Graphics {
   /// graphics mode is left off (back to text mode if it was on) and driver gets
   /// kDriverNotFound or kDriverInvalid.
   void initgraph(Integer& driver, Integer& mode, std::string_view directory);
+  // The calls a title screen makes a dozen of at each restart are defined here,
+  // where the caller's compiler sees them: most are a check and a store.
+
   /// The colour of later texts: the low four bits of colour, a palette index.
-  void setcolor(int colour);
+  void setcolor(int colour) {
+    require_graphics();
+    colour_ = colour & 15;
+  }
   /// Draws text at (x, y) in the current colour, font, size and justification;
   /// each byte is a character of code page 437.
-  void outtextxy(int x, int y, std::string_view text);
+  void outtextxy(int x, int y, std::string_view text) {
+    require_graphics();
+    if (recording_) record(x, y, text);
+  }
   /// horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top: where
   /// a text's box stands against its point. A value out of range leaves that
   /// setting as it was.
@@ -97,8 +106,14 @@ class Graphics {
   /// Font 0 (8x8) or 4 (gothic) at a magnification, which is held to 1..10. Texts
   /// are always horizontal: direction is not used.
   void settextstyle(int font, int direction, int size);
-  int getmaxx();
-  int getmaxy();
+  int getmaxx() {
+    require_graphics();
+    return driver_->width - 1;
+  }
+  int getmaxy() {
+    require_graphics();
+    return driver_->height - 1;
+  }
   /// Leaves graphics mode, back to the text mode it was entered from; does nothing
   /// when graphics mode is off. The frame and its texts stay readable until the
   /// next initgraph.
@@ -123,7 +138,12 @@ class Graphics {
 
  private:
   /// The graphics stop when graphics mode was not entered.
-  void require_graphics() const;
+  void require_graphics() const {
+    if (!active_) graphics_stop();
+  }
+  [[noreturn]] static void graphics_stop();
+  /// Keeps a text drawn at (x, y) with the current settings.
+  void record(int x, int y, std::string_view text);
   void reset_settings();
   void leave_graphics();
 
