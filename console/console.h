@@ -35,7 +35,7 @@ class Console {
     if (fmt.plain())
       write(fmt.text());
     else
-      print_formatted(fmt.text(), args);
+      print_formatted(fmt, args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
   void clrscr() { out_.clear_screen(); }
@@ -95,7 +95,7 @@ class Console {
     out_.write(text);
   }
   /// printf of a text with conversions, formatted into the output in place.
-  void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
+  void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {
     if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
   }
