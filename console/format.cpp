@@ -161,6 +161,28 @@ char* put_whole(char* at, Spec spec, long long v) {
   return pad_number(at, spec, sign_of(negative, spec), zeros, digits);
 }
 
+/// Writes mag (positive and finite) as "%.*f", "%.*e" or "%.*g" of the C library
+/// print it, by conv; returns the length. Only digits, a point and an exponent
+/// come out: the flags are applied by the caller.
+size_t real_digits(char* out, size_t size, char conv, int precision, double mag) {
+  bool scientific = conv == 'e' || conv == 'E';
+  bool general = conv == 'g' || conv == 'G';
+#if defined(__cpp_lib_to_chars)
+  // The standard has to_chars make what printf makes in the "C" locale, in a
+  // fraction of its time; a C++ library without it takes the road below.
+  auto style = scientific ? std::chars_format::scientific
+               : general  ? std::chars_format::general
+                          : std::chars_format::fixed;
+  auto [end, error] = std::to_chars(out, out + size, mag, style, precision);
+  if (error == std::errc()) return static_cast<size_t>(end - out);
+#endif
+  // The C library prints the exact binary value correctly rounded, in glibc and
+  // in emscripten's C library alike.
+  const char* format = scientific ? "%.*e" : general ? "%.*g" : "%.*f";
+  int length = std::snprintf(out, size, format, precision, mag);
+  return std::clamp<int>(length, 0, static_cast<int>(size) - 1);
+}
+
 char* put_real(char* at, Spec spec, double v) {
   bool negative = std::signbit(v);
   double mag = std::fabs(v);
@@ -169,16 +191,9 @@ char* put_real(char* at, Spec spec, double v) {
     return pad_number(at, spec, sign_of(negative, spec), 0, std::isnan(v) ? "nan" : "inf");
   }
   int precision = spec.precision < 0 ? 6 : spec.precision;
-  const char* style = "%.*f";
-  if (spec.conv == 'e' || spec.conv == 'E') style = "%.*e";
-  if (spec.conv == 'g' || spec.conv == 'G') style = "%.*g";
-  // The C library prints the exact binary value correctly rounded, in glibc and
-  // in emscripten's C library alike. Only digits, a point and an exponent come
-  // out: the magnitude is positive and finite, and the flags are applied here.
   char digits[kMaxConversion];
-  int length = std::snprintf(digits, sizeof digits, style, precision, mag);
-  size_t kept = std::clamp<int>(length, 0, sizeof digits - 1);
-  return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, kept));
+  size_t length = real_digits(digits, sizeof digits, spec.conv, precision, mag);
+  return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, length));
 }
 
 char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
