@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -29,10 +30,10 @@ int report_write_error(const WriteError& e, int err_fd) {
 }
 
 void FdSink::write(std::string_view bytes) {
-  // No buffer yet: no room either, so the first write makes it.
+  // No buffer yet: no room either, so the first write makes it (an empty one
+  // copies nothing to nowhere, which copy_n allows and memcpy does not).
   if (bytes.size() > room_.size()) return write_beyond(bytes);
-  std::memcpy(room_.next, bytes.data(), bytes.size());
-  room_.next += bytes.size();
+  room_.next = std::copy_n(bytes.data(), bytes.size(), room_.next);
 }
 
 void FdSink::write_beyond(std::string_view bytes) {
