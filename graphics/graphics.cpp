@@ -45,7 +45,10 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
   if (!was_active && observer_) observer_->graphics_entered();
 }
 
-void Graphics::graphics_stop() { throw Stop(StopKind::kGraphicsStop); }
+void Graphics::graphics_stop() const {
+  // The PC's text alone does not say which file was wanted: the stop tells why.
+  throw Stop(StopKind::kGraphicsStop, driver_error_);
+}
 
 void Graphics::record(int x, int y, std::string_view text) {
   screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});

@@ -141,7 +141,7 @@ class Graphics {
   void require_graphics() const {
     if (!active_) graphics_stop();
   }
-  [[noreturn]] static void graphics_stop();
+  [[noreturn]] void graphics_stop() const;
   /// Keeps a text drawn at (x, y) with the current settings.
   void record(int x, int y, std::string_view text);
   void reset_settings();
