@@ -25,6 +25,7 @@ declare -A seeds=(
   [stroke_font_fuzzer]="$bgi/gothic.stf"
   [hershey_fuzzer]="$(dirname "${jhf:-/usr/share/hershey-fonts/gothgbt.jhf}")"
   [terminal_keys_fuzzer]="fuzz/seeds/terminal_keys"
+  [pictures_fuzzer]="fuzz/seeds/pictures"
 )
 declare -A options=(
   [program_fuzzer]="-dict=fuzz/program.dict -max_len=4096"
@@ -32,8 +33,10 @@ declare -A options=(
   [stroke_font_fuzzer]="-max_len=16384"
   [hershey_fuzzer]="-max_len=65536"
   [terminal_keys_fuzzer]="-dict=fuzz/terminal_keys.dict -max_len=4096"
+  [pictures_fuzzer]="-dict=fuzz/pictures.dict -max_len=4096"
 )
-targets=(program_fuzzer driver_file_fuzzer stroke_font_fuzzer hershey_fuzzer terminal_keys_fuzzer)
+targets=(program_fuzzer driver_file_fuzzer stroke_font_fuzzer hershey_fuzzer terminal_keys_fuzzer
+  pictures_fuzzer)
 
 # libFuzzer takes folders of seeds: a seed that is a single file gets one of its own.
 seed_folder() {
