@@ -277,6 +277,32 @@ TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
   expect_restored(t);
 }
 
+TEST(TerminalFace, KeysThatComeWithAStopDoNotLeaveItReadingInTheShellsModes) {
+  // A stop by kill gives the terminal back in its line mode and flushes what
+  // was typed; keys that had just woken the program's wait must not leave it
+  // reading a line there once it is continued.
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    t.type("\x1b[I");  // a focus report, which the program drops
+    t.send_signal(SIGTSTP);
+    ASSERT_TRUE(t.wait_stopped());
+    t.send_signal(SIGCONT);
+    ASSERT_TRUE(
+        t.wait_until([&] { return !testing::same_modes(t.modes(), t.modes_before()); }, 2000));
+  }
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
 TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
   PtyTerminal t;
   ASSERT_TRUE(t.wait_for(kPressAnyKey));
