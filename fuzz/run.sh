@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for DURATION seconds, all at once, and prints how many
-# inputs each ran and whether it stayed clean. Usage:
+# inputs each ran and whether it stayed clean; beside them, the pseudo-terminal
+# campaign against the terminal program (pty_fuzzer) for the same time, its
+# failing cases written to BUILD_DIR/fuzz/artifacts/pty_fuzzer/. Usage:
 #   fuzz/run.sh DURATION [BUILD_DIR]
 # BUILD_DIR (default build-asan) is a build configured with -DMATHSOL_FUZZ=ON
 # (see scripts/test.sh). Each target's corpus grows in BUILD_DIR/fuzz/corpus/,
@@ -65,6 +67,11 @@ for t in "${targets[@]}"; do
   pids+=($!)
 done
 
+[ -x "$bin/pty_fuzzer" ] || { echo "fuzz/run.sh: $bin/pty_fuzzer is missing" >&2; exit 2; }
+mkdir -p "$work/artifacts/pty_fuzzer"
+"$bin/pty_fuzzer" --seconds "$duration" --out "$work/artifacts/pty_fuzzer" >"$work/pty_fuzzer.log" 2>&1 &
+pty_pid=$!
+
 failed=0
 printf '%-20s %12s %8s  %s\n' target executions seconds result
 for i in "${!targets[@]}"; do
@@ -80,6 +87,16 @@ for i in "${!targets[@]}"; do
   fi
   printf '%-20s %12s %8s  %s\n' "$t" "${runs:-?}" "${secs:-?}" "$result"
 done
+status=0
+wait "$pty_pid" || status=$?
+cases=$(sed -n 's/^pty_fuzzer: \([0-9]*\) cases.*/\1/p' "$work/pty_fuzzer.log")
+result=clean
+if [ "$status" -ne 0 ]; then
+  result="FAILED (status $status, see $work/pty_fuzzer.log and $work/artifacts/pty_fuzzer/)"
+  failed=1
+  cat "$work/pty_fuzzer.log"
+fi
+printf '%-20s %12s %8s  %s\n' pty_fuzzer "${cases:-?} cases" "$duration" "$result"
 if [ "$failed" -ne 0 ]; then
   for t in "${targets[@]}"; do
     grep -q -E 'ERROR: |SUMMARY: |hang: |deadly signal' "$work/$t.log" && tail -n 40 "$work/$t.log"

@@ -158,7 +158,22 @@ PtyTerminal::~PtyTerminal() {
   if (slave_ >= 0) close(slave_);
 }
 
-void PtyTerminal::type(std::string_view keys) { write_all(master_, keys); }
+bool PtyTerminal::type(std::string_view keys, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!keys.empty()) {
+    ssize_t n = ::write(master_, keys.data(), keys.size());
+    if (n > 0) {
+      keys.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      return false;
+    } else {
+      // The program may be writing rather than reading: its output is read meanwhile.
+      if (Clock::now() >= deadline) return false;
+      pump(10);
+    }
+  }
+  return true;
+}
 
 bool PtyTerminal::pump(int timeout_ms) {
   pollfd fd{master_, POLLIN, 0};
@@ -266,10 +281,12 @@ void PtyTerminal::resize(int rows, int columns) {
   report_size(rows, columns);
 }
 
-void PtyTerminal::report_size(int rows, int columns) {
+void PtyTerminal::report_size(int rows, int columns, int width_px, int height_px) {
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(columns);
+  ws.ws_xpixel = static_cast<unsigned short>(width_px);
+  ws.ws_ypixel = static_cast<unsigned short>(height_px);
   ioctl(master_, TIOCSWINSZ, &ws);
 }
 
