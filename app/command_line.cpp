@@ -1,14 +1,13 @@
 #include "app/command_line.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "face/control_escape.h"
+#include "face/io/fd_io.h"
+#include "face/io/write_all.h"
 
 namespace mathsol {
 namespace {
@@ -81,23 +80,6 @@ CommandLineReply read_long_option(std::string_view arg) {
   return refuse("unrecognized option '" + escape_controls(arg) + "'");
 }
 
-/// Writes all of the bytes to a descriptor; a descriptor in non-blocking mode is
-/// waited for. False, with errno set, when it cannot take them.
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<size_t>(n));
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-    } else if (n < 0 && errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<CommandLineReply> read_command_line(std::span<const std::string_view> args) {
@@ -122,11 +104,8 @@ std::optional<int> answer_command_line(std::span<char* const> args) {
   std::vector<std::string_view> views(args.begin(), args.end());
   std::optional<CommandLineReply> reply = read_command_line(views);
   if (!reply) return std::nullopt;
-  if (!write_all(STDOUT_FILENO, reply->out)) {
-    std::string complaint = std::string("mathsol: write error: ") + std::strerror(errno) + "\n";
-    write_all(STDERR_FILENO, complaint);
-    return 2;
-  }
+  if (int error = write_all(STDOUT_FILENO, reply->out))
+    return report_write_error(WriteError{error}, STDERR_FILENO);
   write_all(STDERR_FILENO, reply->err);
   return reply->status;
 }

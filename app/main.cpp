@@ -21,10 +21,14 @@
 
 #include "app/command_line.h"
 #include "app/program_place.h"
+#include "face/stream/stream_face.h"
 #include "shell/shell.h"
-#include "term/stream/stream_face.h"
 
 namespace {
+
+/// Ends the stream face's process at an exit or abort, its stop told: nothing is
+/// left to undo, so the run is spared the unwinding to the top.
+[[noreturn]] void end_at_once(int status) { ::_exit(status); }
 
 int hand_to_terminal_program() {
   std::string path = mathsol::terminal_program().string();
@@ -42,5 +46,5 @@ int main(int argc, char** argv) {
   if (argc > 1)
     if (auto status = mathsol::answer_command_line({argv + 1, argv + argc})) return *status;
   if (::isatty(0)) return hand_to_terminal_program();
-  return mathsol::run_stream_face(mathsol::drive_c(), mathsol::run_mathsol);
+  return mathsol::run_stream_face(mathsol::drive_c(), mathsol::run_mathsol, {}, &end_at_once);
 }

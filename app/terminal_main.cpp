@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 #include "app/program_place.h"
+#include "face/stream/stream_face.h"
 #include "shell/shell.h"
 #include "term/keyboard_face.h"
 #include "term/plain/plain_face.h"
-#include "term/stream/stream_face.h"
 #include "term/terminal_face.h"
 #include "term/terminal_type.h"
 

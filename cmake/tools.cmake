@@ -16,3 +16,16 @@ if(CMAKE_CROSSCOMPILING)
 else()
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
 endif()
+
+# mathsol_make_data_file(OUTPUT TOOL INPUT WHAT): the rule that makes the data
+# file OUTPUT from the font file INPUT with the build-time tool TOOL, saying
+# "Making the WHAT file NAME". OUTPUT's folder is made as well.
+function(mathsol_make_data_file output tool input what)
+  cmake_path(GET output PARENT_PATH folder)
+  cmake_path(GET output FILENAME name)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${tool} ${input} ${output}
+    DEPENDS ${tool} ${input}
+    COMMENT "Making the ${what} file ${name}")
+endfunction()

@@ -20,11 +20,6 @@ Integer divide(Integer a, Integer b) {
   return static_cast<Integer>(a / b);
 }
 
-Integer remainder(Integer a, Integer b) {
-  check_divisor(a, b);
-  return static_cast<Integer>(a % b);
-}
-
 Real store_real(double v) {
   // Doubles from FLT_MAX plus half a step on round to infinity: they, and an
   // infinity a computation produced, do not fit a Real. (Checked before the

@@ -18,9 +18,6 @@ constexpr Integer wrap16(long long v) {
 /// a / b truncating toward zero; a divisor of 0 or -32768 / -1 is the divide-error stop.
 Integer divide(Integer a, Integer b);
 
-/// a % b with the sign of a; the same stops as divide.
-Integer remainder(Integer a, Integer b);
-
 /// v rounded to a Real, as when a Real is stored; a magnitude beyond the largest
 /// Real is the floating-point error stop.
 Real store_real(double v);

@@ -38,7 +38,8 @@ class Stop : public std::exception {
 
 /// Told of an exit or abort where it happens, before its stop is thrown. A face
 /// with nothing to undo may end the process right there, which spares the run the
-/// unwinding (the stream face does); when stopping returns, the stop is thrown.
+/// unwinding (the pipe program does, through the stream face); when stopping
+/// returns, the stop is thrown.
 class StopListener {
  public:
   virtual ~StopListener() = default;

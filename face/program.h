@@ -11,7 +11,8 @@
 
 namespace mathsol {
 
-/// Runs the program on a console and a graphics layer until it stops; returns how.
+/// Runs the program on a console and a graphics layer until it stops; returns
+/// how, or throws the stop where it happened (the face takes either alike).
 using Program = std::function<Stop(Console&, graphics::Graphics&)>;
 
 }  // namespace mathsol

@@ -25,41 +25,34 @@ std::optional<std::filesystem::path> DataFiles::locate(std::string_view director
   return fs_.find(file);
 }
 
-const DataFiles::DriverOutcome& DataFiles::driver(std::string_view directory) {
-  auto it = drivers_.find(directory);
-  if (it != drivers_.end()) return it->second;
-  DriverOutcome& outcome = drivers_[std::string(directory)];
-  std::optional<std::filesystem::path> path = locate(directory, kDriverFile);
+template <typename Contents>
+const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
+                                                 std::string_view directory, std::string_view file,
+                                                 std::size_t limit, Parser<Contents> parse) {
+  auto it = outcomes.find(directory);
+  if (it != outcomes.end()) return it->second;
+  DataFileOutcome<Contents>& outcome = outcomes[std::string(directory)];
+  std::optional<std::filesystem::path> path = locate(directory, file);
   std::vector<unsigned char> bytes;
-  Driver driver;
+  Contents contents;
   if (!path) {
-    outcome.error = std::string(kDriverFile) + ": not found";
-  } else if (!read_file_bytes(*path, kDriverReadLimit, bytes, &outcome.error)) {
-    outcome.error = std::string(kDriverFile) + ": " + outcome.error;
-  } else if (!parse_driver(bytes, driver, &outcome.error)) {
-    outcome.malformed = true;
-    outcome.error = std::string(kDriverFile) + ": " + outcome.error;
-  } else {
-    outcome.driver = driver;
+    outcome.error = "not found";
+  } else if (read_file_bytes(*path, limit, bytes, &outcome.error)) {
+    if (parse(bytes, contents, &outcome.error))
+      outcome.contents = std::move(contents);
+    else
+      outcome.malformed = true;
   }
+  if (!outcome.contents) outcome.error = std::string(file) + ": " + outcome.error;
   return outcome;
 }
 
+const DataFiles::DriverOutcome& DataFiles::driver(std::string_view directory) {
+  return load<Driver>(drivers_, directory, kDriverFile, kDriverReadLimit, parse_driver);
+}
+
 const DataFiles::FontOutcome& DataFiles::gothic_font(std::string_view directory) {
-  auto it = fonts_.find(directory);
-  if (it != fonts_.end()) return it->second;
-  FontOutcome& outcome = fonts_[std::string(directory)];
-  std::optional<std::filesystem::path> path = locate(directory, kGothicFontFile);
-  std::vector<unsigned char> bytes;
-  StrokeFont font;
-  if (!path) {
-    outcome.error = "not found";
-  } else if (read_file_bytes(*path, kFontReadLimit, bytes, &outcome.error) &&
-             parse_stroke_font(bytes, font, &outcome.error)) {
-    outcome.font = std::move(font);
-  }
-  if (!outcome.font) outcome.error = std::string(kGothicFontFile) + ": " + outcome.error;
-  return outcome;
+  return load<StrokeFont>(fonts_, directory, kGothicFontFile, kFontReadLimit, parse_stroke_font);
 }
 
 }  // namespace mathsol::graphics

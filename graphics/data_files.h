@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,19 +18,18 @@
 
 namespace mathsol::graphics {
 
+/// What came of looking for one data file: its contents, or why there are none.
+template <typename Contents>
+struct DataFileOutcome {
+  std::optional<Contents> contents;
+  bool malformed = false;  ///< found and read, but not well formed
+  std::string error;       ///< why there are no contents: the file's name, then the reason
+};
+
 class DataFiles {
  public:
-  /// The driver file's outcome for one directory.
-  struct DriverOutcome {
-    std::optional<Driver> driver;
-    bool malformed = false;  ///< found and read, but not a well-formed driver
-    std::string error;       ///< why there is no driver
-  };
-  /// The gothic font file's outcome for one directory.
-  struct FontOutcome {
-    std::optional<StrokeFont> font;
-    std::string error;  ///< why there is no font
-  };
+  using DriverOutcome = DataFileOutcome<Driver>;
+  using FontOutcome = DataFileOutcome<StrokeFont>;
 
   /// The data files' DOS names.
   static constexpr std::string_view kDriverFile = "vga16.drv";
@@ -44,13 +44,24 @@ class DataFiles {
   const FontOutcome& gothic_font(std::string_view directory);
 
  private:
+  template <typename Contents>
+  using Outcomes = std::map<std::string, DataFileOutcome<Contents>, std::less<>>;
+  template <typename Contents>
+  using Parser = bool (*)(std::span<const unsigned char> bytes, Contents& out, std::string* err);
+
+  /// The outcome of file in directory, looked for, read (up to limit bytes) and
+  /// parsed at the first call for that directory.
+  template <typename Contents>
+  const DataFileOutcome<Contents>& load(Outcomes<Contents>& outcomes, std::string_view directory,
+                                        std::string_view file, std::size_t limit,
+                                        Parser<Contents> parse);
   /// The host path of a data file: in directory, else in the current directory.
   std::optional<std::filesystem::path> locate(std::string_view directory,
                                               std::string_view file) const;
 
   DosFileSystem fs_;
-  std::map<std::string, DriverOutcome, std::less<>> drivers_;  // by directory
-  std::map<std::string, FontOutcome, std::less<>> fonts_;      // by directory
+  Outcomes<Driver> drivers_;    // by directory
+  Outcomes<StrokeFont> fonts_;  // by directory
 };
 
 }  // namespace mathsol::graphics

@@ -1,5 +1,8 @@
 #include "graphics/file_bytes.h"
 
+// The one file of the graphics layer that includes POSIX headers: the standard
+// streams cannot open a file without blocking, and opening a FIFO put where a
+// data file should be would wait for a writer forever.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

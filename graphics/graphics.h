@@ -21,15 +21,13 @@
 // found, holds from there on. A run that goes round the menus often reads no file
 // again.
 //
-// A text in the 8x8 font is placed (its box worked out) when it is drawn, a text
-// in the gothic font when the texts or the frame are next looked at; the texts
-// go into the pixels of the framebuffer when frame() is next asked for. A run
-// that never shows the frame, as through pipes, spends nothing on the gothic
-// font or on pixels, not even their memory.
+// The texts are placed (their boxes worked out) when the texts, the frame or
+// last_error are next looked at, and go into the pixels of the framebuffer when
+// frame() is next asked for (see ScreenTexts). A run that never shows the frame,
+// as through pipes, spends nothing on the gothic font or on pixels, not even
+// their memory.
 
-#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,22 +37,9 @@
 #include "graphics/driver_file.h"
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
-#include "graphics/stroke_font.h"
+#include "graphics/screen_texts.h"
 
 namespace mathsol::graphics {
-
-/// One text drawn since the last initgraph, as it was asked for and where it went.
-/// The box of a stroked text runs from its capitals' top down to its baseline;
-/// ascenders and descenders reach beyond it.
-struct DrawnText {
-  std::string text;
-  int x = 0, y = 0;  ///< the point given to outtextxy
-  int colour = 15;
-  int font = 0;           ///< the font drawn in, 0: the 8x8 font; 4: the gothic stroked font
-  int size = 1;           ///< the magnification drawn at
-  int left = 0, top = 0;  ///< the box the text covers on the framebuffer
-  int width = 0, height = 0;
-};
 
 /// Told when graphics mode begins and ends (the terminal face shows the frame).
 class GraphicsObserver {
@@ -77,7 +62,7 @@ class Graphics {
   static constexpr std::string_view kDriverFile = DataFiles::kDriverFile;
   static constexpr std::string_view kGothicFontFile = DataFiles::kGothicFontFile;
   /// The font number of the gothic stroked font.
-  static constexpr int kGothicFont = 4;
+  static constexpr int kGothicFont = graphics::kGothicFont;
 
   /// drive_c: the host folder that the DOS drive "c:" stands for.
   explicit Graphics(std::filesystem::path drive_c);
@@ -129,42 +114,17 @@ class Graphics {
   void set_observer(GraphicsObserver* observer) { observer_ = observer; }
 
  private:
-  /// A text in the gothic font that is not placed yet, with the justification
-  /// it was drawn with.
-  struct Unplaced {
-    std::size_t index;  ///< in texts_
-    int justify_h, justify_v;
-  };
-
   /// The graphics stop when graphics mode was not entered.
   void require_graphics() const;
-  /// The gothic font for the directory of the last initgraph; null when it
-  /// cannot be loaded (last_error_ then says why).
-  const StrokeFont* gothic_font() const;
-  /// Works out the box of texts_[index]: in font when given, else in the 8x8 font
-  /// (at size 1 when the text asked for another font).
-  void place(std::size_t index, const StrokeFont* font, int justify_h, int justify_v) const;
-  /// Places the texts in the gothic font that are not placed yet.
-  void place_gothic_texts() const;
   void reset_settings();
   void leave_graphics();
-  /// Draws the texts not yet in the framebuffer.
-  void render(Framebuffer& fb, std::size_t from) const;
 
-  // What is worked out only when it is looked at (the gothic texts' boxes, the
-  // font they need, the pixels) is mutable: looking changes nothing that shows.
-  mutable DataFiles files_;
-  const Driver* driver_ = nullptr;              // the one in use
-  mutable const StrokeFont* gothic_ = nullptr;  // loaded for directory_
-  std::string directory_;                       // of the last initgraph
-  mutable std::string last_error_;
-
-  mutable std::vector<DrawnText> texts_;
-  mutable std::vector<std::pair<long long, long long>> origins_;  // of texts_, before clamping
-  mutable std::vector<Unplaced> unplaced_;
-  mutable std::unique_ptr<Framebuffer> frame_;  // made when first asked for
-  mutable std::size_t rendered_ = 0;            // texts_ already in frame_
-  mutable bool stale_ = false;                  // frame_ shows an earlier screen
+  DataFiles files_;
+  const Driver* driver_ = nullptr;  // the one in use
+  std::string driver_error_;        // why the last initgraph's driver did not load
+  // What is worked out only when it is looked at (the texts' boxes, the font
+  // they need, the pixels) is mutable: looking changes nothing that shows.
+  mutable ScreenTexts screen_{files_};
   GraphicsObserver* observer_ = nullptr;
   bool active_ = false;
   int colour_ = 15;

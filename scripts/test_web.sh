@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh
 
-png=build/tests/graphics/second_title_screen.png
+png=build/tests/pc/second_title_screen.png
 if [ ! -f "$png" ]; then
   scripts/setup.sh test >/dev/null
   ctest --test-dir build -R '^TitleScreens\.' --output-on-failure >/dev/null

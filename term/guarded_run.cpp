@@ -4,13 +4,15 @@ namespace mathsol {
 
 Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
                    const std::function<void()>& give_back) {
-  Ending ending;
+  Ending ending = EndingSignal{};
   try {
-    ending.stop = program();
-  } catch (const TerminalSignal& s) {
-    ending.signo = s.signo;
+    ending = program();
+  } catch (const Stop& stop) {
+    ending = stop;
+  } catch (const EndingSignal& s) {
+    ending = s;
   } catch (const WriteError& e) {
-    ending.write_error = e;
+    ending = e;
   } catch (...) {
     // A fault of the program itself: the terminal back first, then it goes on up.
     give_back();
@@ -22,7 +24,7 @@ Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
 }
 
 int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out, int err_fd) {
-  if (ending.signo) {
+  if (const auto* signal = std::get_if<EndingSignal>(&ending)) {
     // What was printed before the signal is the program's output as far as it got.
     try {
       out.flush();
@@ -30,15 +32,11 @@ int tell_ending(const Ending& ending, SignalWatch& signals, OutputDevice& out, i
       // The process ends by the signal all the same.
     }
     signals.uninstall();
-    SignalWatch::die_of(ending.signo);
+    SignalWatch::die_of(signal->signo);
   }
   signals.uninstall();
-  if (ending.write_error) return report_write_error(*ending.write_error, err_fd);
-  try {
-    return report_stop(*ending.stop, out);
-  } catch (const WriteError& e) {
-    return report_write_error(e, err_fd);
-  }
+  return tell_ending(
+      ending, [&out](const Stop& stop) { return report_stop(stop, out); }, err_fd);
 }
 
 }  // namespace mathsol

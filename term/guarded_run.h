@@ -3,7 +3,7 @@
 // terminal given back whatever ends the program, then the end told.
 //
 //   a stop                  its texts written and its exit status returned
-//   an ending signal        (TerminalSignal from the key reader) what was printed
+//   an ending signal        (EndingSignal from the key reader) what was printed
 //                           flushed, then the process ends by that signal
 //   a write error           (standard output cannot be written) "mathsol: write
 //                           error: <reason>" on standard error, status 2
@@ -11,25 +11,17 @@
 //                           terminal and the signal handlers are given back
 
 #include <functional>
-#include <optional>
 
 #include "console/devices.h"
 #include "console/stop.h"
-#include "term/io/fd_io.h"
+#include "face/ending.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {
 
-/// How the program ended: a stop, or an ending signal.
-struct Ending {
-  std::optional<Stop> stop;
-  int signo = 0;
-  std::optional<WriteError> write_error;
-};
-
 /// Runs program, then gives the terminal back with give_back; when program
-/// throws anything but TerminalSignal, gives it back, puts the signal handlers
-/// back and rethrows.
+/// throws anything but a stop, EndingSignal or WriteError, gives it back, puts
+/// the signal handlers back and rethrows.
 Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
                    const std::function<void()>& give_back);
 

@@ -1,13 +1,13 @@
 #pragma once
 // The keyboard face: standard input a terminal, standard output not one (a pipe,
 // a file). The keys come from the terminal as in the terminal face, one at a
-// time, with lines typed on the PC's line editor (term/keys/tty_keyboard.h); the
+// time, with lines typed on the PC's line editor (term/keys/plain_echo_keyboard.h); the
 // output is the stream face's, byte for byte (console/stream_output.h).
 
 #include <filesystem>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 

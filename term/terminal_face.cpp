@@ -7,10 +7,11 @@
 #include "console/screen_output.h"
 #include "console/stop.h"
 #include "console/stream_output.h"
+#include "face/graphics_shown.h"
+#include "face/io/fd_io.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
-#include "term/io/fd_io.h"
-#include "term/keys/terminal_keyboard.h"
+#include "term/keys/screen_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/plain/plain_face.h"
 #include "term/screen/display.h"
@@ -28,7 +29,7 @@ constexpr int kAttributesTimeoutMs = 200;
 const char* environment(const char* name) { return std::getenv(name); }
 
 /// The kind of picture the terminal shows, and for sixel the largest it takes.
-void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
+void choose_pictures(ScreenKeyboard& keyboard, Display& display) {
   if (auto kind = picture_kind_from_environment(environment))
     return display.set_picture_kind(*kind);
   auto attributes = keyboard.ask_device_attributes(kAttributesTimeoutMs);
@@ -40,27 +41,15 @@ void choose_pictures(TerminalKeyboard& keyboard, Display& display) {
         keyboard.ask_sixel_limit(kAttributesTimeoutMs).value_or(kAssumedSixelLimit));
 }
 
-/// The graphics layer shown on the display while it lives.
-class ShownOn {
- public:
-  ShownOn(graphics::Graphics& gfx, Display& display) : gfx_(gfx) { gfx_.set_observer(&display); }
-  ~ShownOn() { gfx_.set_observer(nullptr); }
-  ShownOn(const ShownOn&) = delete;
-  ShownOn& operator=(const ShownOn&) = delete;
-
- private:
-  graphics::Graphics& gfx_;
-};
-
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
                      ScreenOutput& output, const std::filesystem::path& drive_c,
                      const Program& program) {
   graphics::Graphics gfx(drive_c);
   Display display(session, screen, gfx);
-  TerminalKeyboard keyboard(session, signals, display, screen);
+  ScreenKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
   choose_pictures(keyboard, display);
-  ShownOn shown(gfx, display);
+  GraphicsShown shown(gfx, display);
   return program(con, gfx);
 }
 

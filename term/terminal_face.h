@@ -2,7 +2,7 @@
 // The terminal face: the program in a terminal that both standard input and
 // standard output are. The text screen and the title screens are shown as the
 // PC showed them (term/screen/display.h), keys come as the PC's keyboard gave them
-// (term/keys/terminal_keyboard.h), and whatever ends the program, the terminal is
+// (term/keys/screen_keyboard.h), and whatever ends the program, the terminal is
 // given back as it was found (term/session/terminal_session.h, term/guarded_run.h).
 //
 // After the terminal is given back, the texts of the stop that ended the program
@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <string>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 

@@ -1,7 +1,8 @@
 #pragma once
-// How the web face waits for a key: in the page, the screen is shown and the
-// event loop given back until a key comes (web/page_face.cpp); in a test, a
-// script of keys is fed one at a time.
+// How the web face waits for a key: in the page the event loop is given back
+// until a key comes (web/page_face.cpp; the screen was shown just before, by
+// the machine's before-wait hook); in a test, a script of keys is fed one at a
+// time.
 
 #include "web/key_queue.h"
 

@@ -45,7 +45,6 @@ class PageWaiter : public KeyWaiter {
   void attach(const WebMachine& machine) { machine_ = &machine; }
 
   bool wait(KeyQueue&) override {
-    present();
     page_key_pushed();
     return true;
   }
@@ -87,7 +86,7 @@ int run_web_face(const std::filesystem::path& drive_c, const std::filesystem::pa
   }
   for (;;) {
     PageWaiter waiter(font);
-    WebMachine machine(drive_c, waiter);
+    WebMachine machine(drive_c, waiter, [&waiter] { waiter.present(); });
     waiter.attach(machine);
     running_keys = &machine.keys();
     Stop stop = machine.run(program);

@@ -1,16 +1,16 @@
 #include "web/page_text.h"
 
 #include "console/cp437.h"
+#include "face/frame_texts.h"
+#include "face/screen_glyph.h"
 
 namespace mathsol::web {
 
 namespace {
 
 void append_line(std::string_view bytes, std::string& out) {
-  for (char c : bytes) {
-    char32_t glyph = cp437_to_unicode(static_cast<unsigned char>(c));
-    append_utf8(glyph == 0 ? U' ' : glyph, out);  // byte 0 shows as a blank
-  }
+  for (char c : bytes)
+    append_utf8(screen_glyph(static_cast<unsigned char>(c), Blank255::kNoBreakSpace), out);
   out += '\n';
 }
 
@@ -24,7 +24,8 @@ std::string screen_text(const TextScreen& screen) {
 
 std::string frame_text(const graphics::Graphics& gfx) {
   std::string out;
-  for (const graphics::DrawnText& text : gfx.texts()) append_line(text.text, out);
+  for (const graphics::DrawnText& text : texts_in_order(gfx.texts(), TextOrder::kAsDrawn))
+    append_line(text.text, out);
   return out;
 }
 

@@ -5,7 +5,7 @@
 // The page (web/page_face.cpp) shows the two; tests drive the core natively.
 //
 // Leaving graphics mode blanks the text screen and homes the cursor, as the PC's
-// mode switch did (the terminal face does the same).
+// mode switch did (face/graphics_shown.h, as on every face that shows it).
 
 #include <filesystem>
 #include <string>
@@ -13,6 +13,8 @@
 #include "console/console.h"
 #include "console/screen_output.h"
 #include "console/text_screen.h"
+#include "face/before_wait.h"
+#include "face/graphics_shown.h"
 #include "face/program.h"
 #include "graphics/graphics.h"
 #include "web/key_queue.h"
@@ -21,11 +23,11 @@
 
 namespace mathsol::web {
 
-class WebMachine : public graphics::GraphicsObserver {
+class WebMachine : public TextModeScreen {
  public:
-  /// drive_c: the folder that the DOS drive "c:" stands for.
-  WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter);
-  ~WebMachine() override;
+  /// drive_c: the folder that the DOS drive "c:" stands for; before_wait runs
+  /// each time the program is about to wait for a key.
+  WebMachine(const std::filesystem::path& drive_c, KeyWaiter& waiter, BeforeWait before_wait = {});
   WebMachine(const WebMachine&) = delete;
   WebMachine& operator=(const WebMachine&) = delete;
 
@@ -39,7 +41,6 @@ class WebMachine : public graphics::GraphicsObserver {
   const std::string& errors() const { return output_.errors(); }
 
   void graphics_entered() override {}
-  void graphics_left() override { screen_.clear(); }
 
  private:
   TextScreen screen_;
@@ -48,6 +49,7 @@ class WebMachine : public graphics::GraphicsObserver {
   WebKeyboard keyboard_;
   Console con_;
   graphics::Graphics gfx_;
+  GraphicsShown shown_{gfx_, *this};
 };
 
 }  // namespace mathsol::web

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/cp437.h"
-#include "console/stop.h"
+#include "face/screen_glyph.h"
 
 namespace mathsol {
 
@@ -83,10 +83,7 @@ std::vector<std::vector<char32_t>> block_letters(std::string_view text, const Gl
 
 std::vector<char32_t> plain_letters(std::string_view text) {
   std::vector<char32_t> out;
-  for (char ch : text) {
-    char32_t g = cp437_to_unicode(static_cast<unsigned char>(ch));
-    out.push_back(g == 0 || g == 0xA0 ? U' ' : g);  // NUL and the PC's blank 255 show nothing
-  }
+  for (char ch : text) out.push_back(screen_glyph(static_cast<unsigned char>(ch)));
   return out;
 }
 
@@ -142,9 +139,9 @@ bool place(std::vector<Item>& items, int rows) {
 
 /// Whether any of a text's box is on the screen (the rest of the PC's screen showed nothing).
 bool on_screen(const DrawnText& t) {
-  return t.left < Framebuffer::kWidth &&
-         t.top<Framebuffer::kHeight&& static_cast<long long>(t.left) + t.width> 0 &&
-         static_cast<long long>(t.top) + t.height > 0;
+  return (t.left < Framebuffer::kWidth) && (t.top < Framebuffer::kHeight) &&
+         (static_cast<long long>(t.left) + t.width > 0) &&
+         (static_cast<long long>(t.top) + t.height > 0);
 }
 
 std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,

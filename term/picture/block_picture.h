@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/text_screen.h"
 #include "graphics/driver_file.h"
 #include "graphics/graphics.h"
 
@@ -40,8 +41,8 @@ struct BlockCell {
 
 class BlockPicture {
  public:
-  static constexpr int kColumns = 80;
-  static constexpr int kRows = 25;
+  static constexpr int kColumns = TextScreen::kColumns;
+  static constexpr int kRows = TextScreen::kRows;
   /// How many rows large letters take.
   static constexpr int kLetterRows = 4;
 

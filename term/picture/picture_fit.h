@@ -4,15 +4,9 @@
 // takes, centred a text row short of the bottom, so that the cursor line after it
 // never scrolls the screen.
 
-namespace mathsol {
+#include "term/session/terminal_size.h"
 
-/// A terminal's size in cells, and in pixels when the terminal tells it (else 0).
-struct TerminalSize {
-  int rows = 25;
-  int columns = 80;
-  int width_px = 0;
-  int height_px = 0;
-};
+namespace mathsol {
 
 /// The largest picture a terminal takes, in pixels (0: no limit).
 struct PictureLimit {

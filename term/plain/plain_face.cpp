@@ -1,63 +1,11 @@
 #include "term/plain/plain_face.h"
 
-#include "console/console.h"
-#include "graphics/graphics.h"
-#include "term/guarded_run.h"
-#include "term/io/fd_io.h"
-#include "term/keys/tty_keyboard.h"
+#include "face/io/fd_io.h"
+#include "term/keyboard_run.h"
 #include "term/plain/plain_output.h"
-#include "term/screen/glyph_fallback.h"
-#include "term/session/keyboard_session.h"
-#include "term/session/signal_watch.h"
-#include "term/session/terminal_modes.h"
-#include "term/stream/stream_face.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
-
-namespace {
-
-/// What the keyboard flushes before it waits: the plain screen, frame texts and all.
-class FlushBeforeWait : public ByteSink {
- public:
-  explicit FlushBeforeWait(PlainOutput& output) : output_(output) {}
-  void write(std::string_view bytes) override { output_.write(bytes); }
-  void flush() override { output_.flush(); }
-
- private:
-  PlainOutput& output_;
-};
-
-/// The graphics layer's texts written as lines while it lives.
-class TextsShown {
- public:
-  TextsShown(graphics::Graphics& gfx, PlainOutput& output) : gfx_(gfx), output_(output) {
-    output_.show_texts_of(&gfx_);
-    gfx_.set_observer(&output_);
-  }
-  ~TextsShown() {
-    gfx_.set_observer(nullptr);
-    output_.show_texts_of(nullptr);
-  }
-  TextsShown(const TextsShown&) = delete;
-  TextsShown& operator=(const TextsShown&) = delete;
-
- private:
-  graphics::Graphics& gfx_;
-  PlainOutput& output_;
-};
-
-Stop run_plain(KeyboardSession& session, SignalWatch& signals, PlainOutput& output,
-               const std::filesystem::path& drive_c, const Program& program) {
-  FlushBeforeWait before_wait(output);
-  TtyKeyboard keyboard(session, signals, &before_wait);
-  keyboard.echo_ascii(!users_locale_is_utf8());
-  Console con(keyboard, output);
-  graphics::Graphics gfx(drive_c);
-  TextsShown shown(gfx, output);
-  return program(con, gfx);
-}
-
-}  // namespace
 
 int run_plain_face(const std::filesystem::path& drive_c, const Program& program,
                    const std::string& notice, Descriptors fds) {
@@ -66,18 +14,10 @@ int run_plain_face(const std::filesystem::path& drive_c, const Program& program,
     err_bytes.write(notice);
     err_bytes.flush();
   }
-  SignalWatch signals(&TerminalModes::emergency_restore);
-  auto session = KeyboardSession::open(fds.in, nullptr);
-  if (!session) {
-    signals.uninstall();
-    return run_stream_face(drive_c, program, fds);
-  }
   FdSink out_bytes(fds.out);
   PlainOutput output(out_bytes, err_bytes, users_locale_is_utf8());
-  Ending ending = run_guarded(
-      signals, [&] { return run_plain(*session, signals, output, drive_c, program); },
-      [&] { session->restore(); });
-  return tell_ending(ending, signals, output, fds.err);
+  // Before a wait the plain screen is flushed, the frame's texts and all.
+  return run_on_keyboard(drive_c, program, fds, {output, [&output] { output.flush(); }, &output});
 }
 
 }  // namespace mathsol

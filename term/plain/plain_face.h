@@ -4,14 +4,14 @@
 // type). Everything the program shows is written as lines in order
 // (term/plain/plain_output.h), the title screens' texts included; keys come one
 // at a time where the terminal passes them so, with lines typed on the PC's line
-// editor and echoed as plain text (term/keys/tty_keyboard.h). Whatever ends the
+// editor and echoed as plain text (term/keys/plain_echo_keyboard.h). Whatever ends the
 // program, the terminal's modes are given back (term/guarded_run.h).
 
 #include <filesystem>
 #include <string>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 

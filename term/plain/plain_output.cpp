@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "face/frame_texts.h"
+#include "face/screen_glyph.h"
 #include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
@@ -29,7 +31,7 @@ void PlainOutput::write(std::string_view bytes) {
       out += c;
       continue;
     }
-    char32_t glyph = b == 0 || b == 0xFF ? U' ' : cp437_to_unicode(b);
+    char32_t glyph = screen_glyph(b);
     if (utf8_)
       append_utf8(glyph, out);
     else
@@ -67,11 +69,9 @@ void PlainOutput::show_texts() {
   auto differ = std::mismatch(shown_.begin(), shown_.end(), texts.begin(), texts.end(), same_text);
   if (differ.first != shown_.end()) shown_.clear();
   // The new ones top to bottom, as they stand on the screen.
-  std::vector<graphics::DrawnText> fresh(texts.begin() + static_cast<std::ptrdiff_t>(shown_.size()),
-                                         texts.end());
-  std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) {
-    return a.top + a.height / 2 < b.top + b.height / 2;
-  });
+  auto fresh =
+      texts_in_order({texts.begin() + static_cast<std::ptrdiff_t>(shown_.size()), texts.end()},
+                     TextOrder::kTopToBottom);
   if (!fresh.empty() && line_open_) put("\n");
   for (const auto& t : fresh) {
     int column = std::clamp(t.left / 8, 0, 79);

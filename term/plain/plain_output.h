@@ -20,16 +20,17 @@
 #include <vector>
 
 #include "console/devices.h"
+#include "face/graphics_shown.h"
 #include "graphics/graphics.h"
 
 namespace mathsol {
 
-class PlainOutput : public OutputDevice, public graphics::GraphicsObserver {
+class PlainOutput : public OutputDevice, public GraphicsScreen {
  public:
   PlainOutput(ByteSink& out, ByteSink& err, bool utf8) : out_(out), err_(err), utf8_(utf8) {}
 
   /// The graphics layer whose texts are shown; nullptr: none.
-  void show_texts_of(const graphics::Graphics* gfx) { gfx_ = gfx; }
+  void show_graphics_of(const graphics::Graphics* gfx) override { gfx_ = gfx; }
 
   void write(std::string_view bytes) override;
   void clear_screen() override;

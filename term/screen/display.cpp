@@ -27,7 +27,8 @@ std::string cursor_to(int row, int column) {
 }  // namespace
 
 Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
-    : session_(session),
+    : TextModeScreen(screen),
+      session_(session),
       screen_(screen),
       gfx_(gfx),
       painter_(session.colours(), session.glyphs()) {}
@@ -63,12 +64,6 @@ void Display::check_size() {
 }
 
 void Display::graphics_entered() { frame_stale_ = true; }
-
-void Display::graphics_left() {
-  // The PC's mode switch left a blank text screen, the cursor at the top-left corner.
-  screen_.clear();
-  show();
-}
 
 void Display::show_frame() {
   const Framebuffer& frame = gfx_.frame();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
+#include "face/graphics_shown.h"
 #include "graphics/driver_file.h"
 #include "graphics/graphics.h"
 #include "term/picture/picture_kind.h"
@@ -37,7 +38,7 @@
 
 namespace mathsol {
 
-class Display : public graphics::GraphicsObserver {
+class Display : public TextModeScreen {
  public:
   Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx);
 
@@ -54,7 +55,10 @@ class Display : public graphics::GraphicsObserver {
   void beep() { painter_.beep(); }
 
   void graphics_entered() override;
-  void graphics_left() override;
+
+ protected:
+  /// The picture removed and the blanked text screen painted.
+  void back_in_text_mode() override { show(); }
 
  private:
   /// Puts up the notice when the window has just become smaller than the PC's

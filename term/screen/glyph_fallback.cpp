@@ -1,10 +1,6 @@
 #include "term/screen/glyph_fallback.h"
 
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstring>
-#include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 
@@ -30,23 +26,6 @@ constexpr char32_t kUpperHalf = 0x2580, kLowerHalf = 0x2584, kFull = 0x2588, kSh
 
 }  // namespace
 
-GlyphRange glyph_range(bool utf8_locale, const char* term) {
-  if (!utf8_locale) return GlyphRange::kAscii;
-  if (term && std::strncmp(term, "linux", 5) == 0) return GlyphRange::kConsole;
-  return GlyphRange::kUnicode;
-}
-
-bool locale_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-bool users_locale_is_utf8() {
-  const char* now = std::setlocale(LC_CTYPE, nullptr);
-  std::string was = now ? now : "C";
-  std::setlocale(LC_CTYPE, "");
-  bool utf8 = locale_is_utf8();
-  std::setlocale(LC_CTYPE, was.c_str());
-  return utf8;
-}
-
 char ascii_glyph(char32_t glyph) {
   if (glyph >= 0x20 && glyph < 0x7F) return static_cast<char>(glyph);
   if (glyph >= kFirstQuadrant && glyph <= kLastQuadrant) return '#';
@@ -64,18 +43,6 @@ char32_t console_glyph(char32_t glyph) {
   constexpr char32_t kNearest[] = {kLowerHalf, kLowerHalf, kUpperHalf, kFull,  kShade,
                                    kFull,      kFull,      kUpperHalf, kShade, kFull};
   return kNearest[glyph - kFirstQuadrant];
-}
-
-char32_t shown_glyph(char32_t glyph, GlyphRange range) {
-  switch (range) {
-    case GlyphRange::kUnicode:
-      return glyph;
-    case GlyphRange::kConsole:
-      return console_glyph(glyph);
-    case GlyphRange::kAscii:
-      return static_cast<unsigned char>(ascii_glyph(glyph));
-  }
-  return glyph;
 }
 
 }  // namespace mathsol

@@ -1,37 +1,16 @@
 #pragma once
-// What a terminal can show of the PC's glyphs (code page 437) and of the block
-// letters, and what stands in for the rest.
-//
-//   kUnicode   a UTF-8 locale: every glyph as itself
-//   kConsole   a UTF-8 locale on the Linux console (TERM linux*), whose font is
-//              the PC's own set: every CP437 glyph as itself, and each quadrant
-//              block of the block letters as the half or full block nearest it
-//   kAscii     any other locale: ASCII, a stand-in for each glyph (a letter
-//              without its accent, + - | = for lines and corners, # for blocks);
-//              the terminal face draws lines and blocks with the terminal's own
-//              line-drawing set where it has one (term/screen/painter.h)
-
-#include <string_view>
+// What stands in for the PC's glyphs (code page 437) and the block letters'
+// quadrant blocks where a terminal's glyph range (term/session/glyph_range.h)
+// has not got them: for kAscii a stand-in for each glyph (a letter without its
+// accent, + - | = for lines and corners, # for blocks), for kConsole the half or
+// full block nearest each quadrant block.
 
 namespace mathsol {
-
-enum class GlyphRange { kUnicode, kConsole, kAscii };
-
-/// The range for a terminal named term (nullptr: not set) in a locale whose
-/// character set is, or is not, UTF-8.
-GlyphRange glyph_range(bool utf8_locale, const char* term);
-/// Whether the character set of the locale LC_CTYPE is set to is UTF-8.
-bool locale_is_utf8();
-/// Whether the character set of the user's locale (LANG, LC_ALL, LC_CTYPE) is
-/// UTF-8; the program's own locale is left as it was.
-bool users_locale_is_utf8();
 
 /// The ASCII stand-in for a glyph ('?' for one it has none for).
 char ascii_glyph(char32_t glyph);
 /// The glyph the Linux console shows for glyph: itself, or for a quadrant block
 /// the CP437 block nearest it.
 char32_t console_glyph(char32_t glyph);
-/// The glyph as the range shows it.
-char32_t shown_glyph(char32_t glyph, GlyphRange range);
 
 }  // namespace mathsol

@@ -4,8 +4,10 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <string_view>
 
-#include "console/cp437.h"
+#include "face/screen_glyph.h"
+#include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
 
@@ -18,101 +20,45 @@ constexpr int kColumns = TextScreen::kColumns;
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-char32_t glyph_of(unsigned char byte) {
-  char32_t g = cp437_to_unicode(byte);
-  return g == 0 || g == 0xA0 ? U' ' : g;  // NUL and 255 are blanks on the PC's screen
-}
+/// The glyphs that the terminal's line-drawing set draws, each row with the
+/// letter that names its character in that set (the VT100's, as terminfo's acsc
+/// maps them): single and double lines alike, shades, blocks and a few signs.
+struct LineDrawn {
+  std::u32string_view glyphs;
+  char acs;
+};
+constexpr LineDrawn kLineDrawn[] = {
+    {U"─═", 'q'},      // horizontal line
+    {U"│║", 'x'},      // vertical line
+    {U"┌╔╓╒", 'l'},    // upper left corner
+    {U"┐╗╖╕", 'k'},    // upper right corner
+    {U"└╚╙╘", 'm'},    // lower left corner
+    {U"┘╝╜╛", 'j'},    // lower right corner
+    {U"├╠╞╟", 't'},    // tee pointing right
+    {U"┤╣╡╢", 'u'},    // tee pointing left
+    {U"┬╦╤╥", 'w'},    // tee pointing down
+    {U"┴╩╧╨", 'v'},    // tee pointing up
+    {U"┼╬╪╫", 'n'},    // crossing
+    {U"░▒▓", 'a'},     // checker board
+    {U"█▄▀▌▐■", '0'},  // solid block
+    {U"°", 'f'},       // degree
+    {U"±", 'g'},       // plus or minus
+    {U"≤", 'y'},       // less than or equal
+    {U"≥", 'z'},       // greater than or equal
+    {U"π", '{'},       // pi
+    {U"£", '}'},       // pound sterling
+    {U"·∙", '~'},      // bullet
+    {U"↑", '-'},       // arrow up
+    {U"↓", '.'},       // arrow down
+    {U"←", ','},       // arrow left
+    {U"→", '+'},       // arrow right
+};
 
 /// The line-drawing character for a glyph, where the terminal's set has one; 0 else.
 chtype line_drawing(char32_t g) {
-  switch (g) {
-    case U'─':
-    case U'═':
-      return ACS_HLINE;
-    case U'│':
-    case U'║':
-      return ACS_VLINE;
-    case U'┌':
-    case U'╔':
-    case U'╓':
-    case U'╒':
-      return ACS_ULCORNER;
-    case U'┐':
-    case U'╗':
-    case U'╖':
-    case U'╕':
-      return ACS_URCORNER;
-    case U'└':
-    case U'╚':
-    case U'╙':
-    case U'╘':
-      return ACS_LLCORNER;
-    case U'┘':
-    case U'╝':
-    case U'╜':
-    case U'╛':
-      return ACS_LRCORNER;
-    case U'├':
-    case U'╠':
-    case U'╞':
-    case U'╟':
-      return ACS_LTEE;
-    case U'┤':
-    case U'╣':
-    case U'╡':
-    case U'╢':
-      return ACS_RTEE;
-    case U'┬':
-    case U'╦':
-    case U'╤':
-    case U'╥':
-      return ACS_TTEE;
-    case U'┴':
-    case U'╩':
-    case U'╧':
-    case U'╨':
-      return ACS_BTEE;
-    case U'┼':
-    case U'╬':
-    case U'╪':
-    case U'╫':
-      return ACS_PLUS;
-    case U'░':
-    case U'▒':
-    case U'▓':
-      return ACS_CKBOARD;
-    case U'█':
-    case U'▄':
-    case U'▀':
-    case U'▌':
-    case U'▐':
-    case U'■':
-      return ACS_BLOCK;
-    case U'°':
-      return ACS_DEGREE;
-    case U'±':
-      return ACS_PLMINUS;
-    case U'≤':
-      return ACS_LEQUAL;
-    case U'≥':
-      return ACS_GEQUAL;
-    case U'π':
-      return ACS_PI;
-    case U'£':
-      return ACS_STERLING;
-    case U'·':
-    case U'∙':
-      return ACS_BULLET;
-    case U'↑':
-      return ACS_UARROW;
-    case U'↓':
-      return ACS_DARROW;
-    case U'←':
-      return ACS_LARROW;
-    case U'→':
-      return ACS_RARROW;
-  }
-  if (g >= 0x2596 && g <= 0x259F) return ACS_BLOCK;  // the block letters' quadrants
+  for (const LineDrawn& row : kLineDrawn)
+    if (row.glyphs.find(g) != std::u32string_view::npos) return NCURSES_ACS(row.acs);
+  if (g >= 0x2596 && g <= 0x259F) return NCURSES_ACS('0');  // the block letters' quadrants
   return 0;
 }
 
@@ -217,7 +163,7 @@ void Painter::paint(const TextScreen& screen) {
   int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
   for (int r = top_; r < top_ + rows; ++r)
     for (int c = left_; c < left_ + columns; ++c) {
-      Cell cell{glyph_of(screen.at(r, c)), -1};
+      Cell cell{screen_glyph(screen.at(r, c)), -1};
       if (front_[r][c] == cell) continue;
       put(r - top_, c - left_, cell);
       front_[r][c] = cell;

@@ -22,7 +22,7 @@
 
 #include "console/text_screen.h"
 #include "term/picture/block_picture.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
 

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "term/io/write_all.h"
+#include "face/io/write_all.h"
 
 namespace mathsol {
 

@@ -28,11 +28,6 @@
 
 namespace mathsol {
 
-/// Thrown by the key reader when an ending signal has come; caught at the top.
-struct TerminalSignal {
-  int signo = 0;
-};
-
 class SignalWatch {
  public:
   /// Called from a signal handler: must use async-signal-safe calls only.

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "term/io/write_all.h"
+#include "face/io/write_all.h"
 
 namespace mathsol {
 

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "term/io/write_all.h"
-#include "term/screen/glyph_fallback.h"
+#include "face/io/write_all.h"
+#include "term/session/glyph_range.h"
 #include "term/session/terminfo.h"
 #include "term/session/window_size.h"
 

@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "term/picture/picture_fit.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 #include "term/session/terminal_modes.h"
+#include "term/session/terminal_size.h"
 
 namespace mathsol {
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "term/picture/picture_fit.h"
+#include "term/session/terminal_size.h"
 
 namespace mathsol {
 

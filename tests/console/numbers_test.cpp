@@ -24,7 +24,6 @@ TEST(Numbers, DivisionTruncatesTowardZero) {
   EXPECT_EQ(divide(-7, 2), -3);
   EXPECT_EQ(divide(7, -2), -3);
   EXPECT_EQ(divide(-32768, 1), -32768);
-  EXPECT_EQ(remainder(-7, 2), -1);
 }
 
 TEST(Numbers, DivideErrorStops) {

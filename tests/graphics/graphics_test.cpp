@@ -300,10 +300,11 @@ TEST(Graphics, GothicFontIsFoundInTheCurrentDirectoryToo) {
   EXPECT_EQ(last_text(gfx).font, 4);
 }
 
-// The gothic font is read when a text in it is first looked at, not when it is
-// selected or drawn: a font that goes before that is not there, and its texts
-// fall back to the 8x8 font. Its error comes in the order of the calls, before
-// that of a driver that fails to load after it.
+// The gothic font is read when a text in it is first looked at (its box, its
+// pixels, or the error of its font), not when it is selected or drawn: a font
+// that goes before that is not there, and its texts fall back to the 8x8 font.
+// Its error comes in the order of the calls, before that of a driver that fails
+// to load after it.
 TEST(Graphics, GothicFontIsLoadedWhenItsTextIsFirstLookedAt) {
   TestDrive drive;
   CurrentDirectory cwd(drive.elsewhere());
@@ -312,9 +313,9 @@ TEST(Graphics, GothicFontIsLoadedWhenItsTextIsFirstLookedAt) {
   gfx.settextstyle(4, 0, 4);
   gfx.outtextxy(10, 10, "Late");
   fs::remove(drive.bgi() / Graphics::kGothicFontFile);
+  EXPECT_NE(gfx.last_error().find(Graphics::kGothicFontFile), std::string::npos);
   EXPECT_EQ(last_text(gfx).font, 0);
   EXPECT_EQ(last_text(gfx).size, 1);
-  EXPECT_NE(gfx.last_error().find(Graphics::kGothicFontFile), std::string::npos);
 
   Graphics other(drive.drive_c());
   init(other);

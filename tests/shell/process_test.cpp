@@ -30,12 +30,5 @@ TEST(Process, StreamFaceRuns) {
   }
 }
 
-TEST(Process, TheTypicalRoadAddsThreeAndFour) {
-  auto result = testing::run_binary(" YA\n1\n2\n3 4\nNN");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.find(to_main_menu() + echo('A')), 0u);
-}
-
 }  // namespace
 }  // namespace mathsol

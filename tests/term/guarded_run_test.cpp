@@ -30,15 +30,21 @@ TEST(GuardedRun, GivesTheTerminalBackOnceHoweverTheProgramEnds) {
     Ending stop = run_guarded(
         signals, [] { return Stop(StopKind::kExit, 4); }, give_back);
     EXPECT_EQ(given_back, 1);
-    ASSERT_TRUE(stop.stop.has_value());
-    EXPECT_EQ(stop.stop->status(), 4);
-    EXPECT_EQ(stop.signo, 0);
+    ASSERT_TRUE(std::holds_alternative<Stop>(stop));
+    EXPECT_EQ(std::get<Stop>(stop).status(), 4);
 
     Ending signal = run_guarded(
-        signals, []() -> Stop { throw TerminalSignal{SIGTERM}; }, give_back);
+        signals, []() -> Stop { throw EndingSignal{SIGTERM}; }, give_back);
     EXPECT_EQ(given_back, 2);
-    EXPECT_FALSE(signal.stop.has_value());
-    EXPECT_EQ(signal.signo, SIGTERM);
+    ASSERT_TRUE(std::holds_alternative<EndingSignal>(signal));
+    EXPECT_EQ(std::get<EndingSignal>(signal).signo, SIGTERM);
+
+    // A stop thrown where it happens ends the run as one returned does.
+    Ending thrown = run_guarded(
+        signals, []() -> Stop { throw Stop(StopKind::kAbort); }, give_back);
+    EXPECT_EQ(given_back, 3);
+    ASSERT_TRUE(std::holds_alternative<Stop>(thrown));
+    EXPECT_EQ(std::get<Stop>(thrown).kind(), StopKind::kAbort);
     // Until the end is told, the watch's handlers stay.
     EXPECT_NE(resize_handler(), before);
   }
@@ -47,7 +53,7 @@ TEST(GuardedRun, GivesTheTerminalBackOnceHoweverTheProgramEnds) {
   EXPECT_THROW(run_guarded(
                    signals, []() -> Stop { throw std::runtime_error("fault"); }, give_back),
                std::runtime_error);
-  EXPECT_EQ(given_back, 3);
+  EXPECT_EQ(given_back, 4);
   EXPECT_EQ(resize_handler(), before);
 }
 
@@ -56,9 +62,7 @@ TEST(GuardedRun, TellsAStopAndPutsTheHandlersBack) {
   SignalWatch signals(nullptr);
   StringSink out, err;
   StreamOutput told(out, err);
-  Ending ending;
-  ending.stop = Stop(StopKind::kDivideError);
-  EXPECT_EQ(tell_ending(ending, signals, told), 3);
+  EXPECT_EQ(tell_ending(Stop(StopKind::kDivideError), signals, told), 3);
   EXPECT_EQ(err.text, "Divide error\n");
   EXPECT_EQ(resize_handler(), before);
 }
@@ -84,9 +88,7 @@ TEST(GuardedRunDeathTest, AnEndingSignalEndsTheProcessByItAfterTheOutput) {
         StringSink err;
         StreamOutput told(out, err);
         told.write("printed so far");
-        Ending ending;
-        ending.signo = SIGTERM;
-        tell_ending(ending, signals, told);
+        tell_ending(EndingSignal{SIGTERM}, signals, told);
       },
       ::testing::KilledBySignal(SIGTERM), "printed so far");
 }

@@ -47,8 +47,7 @@ TEST(PlainOutput, AClearIsABlankLineAndErrorsComeAfterWhatWasPrinted) {
 TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
   Plain p(true);
   graphics::Graphics gfx(testing::test_drive_c());
-  p.output.show_texts_of(&gfx);
-  gfx.set_observer(&p.output);
+  GraphicsShown shown(gfx, p.output);
   Integer driver = 0, mode = 0;
   gfx.initgraph(driver, mode, "c:\\tc\\bgi");
   ASSERT_TRUE(gfx.active());
@@ -66,7 +65,6 @@ TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
   gfx.outtextxy(16, 100, "upper");
   p.output.flush();
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n  upper\n");
-  gfx.set_observer(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
 namespace {

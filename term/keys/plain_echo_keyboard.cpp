@@ -1,8 +1,9 @@
-#include "term/keys/tty_keyboard.h"
+#include "term/keys/plain_echo_keyboard.h"
 
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "face/ending.h"
 #include "term/screen/glyph_fallback.h"
 
 namespace mathsol {
@@ -19,23 +20,20 @@ bool stores(int key) {
 
 }  // namespace
 
-TtyKeyboard::TtyKeyboard(KeyboardSession& session, SignalWatch& signals, ByteSink* before_wait)
+PlainEchoKeyboard::PlainEchoKeyboard(KeyboardSession& session, SignalWatch& signals,
+                                     BeforeWait before_wait)
     : session_(session),
       signals_(signals),
-      before_wait_(before_wait),
       keys_(
-          session.in_fd(), signals, {}, [this] { look_at_signals(); },
-          [this] {
-            if (before_wait_) before_wait_->flush();
-          }),
+          session.in_fd(), signals, {}, [this] { look_at_signals(); }, std::move(before_wait)),
       lines_(keys_, screen_, *this) {}
 
-bool TtyKeyboard::read_line(std::string& line) {
+bool PlainEchoKeyboard::read_line(std::string& line) {
   screen_.clear();
   return lines_.read_line(line);
 }
 
-void TtyKeyboard::edited(int key, int before) {
+void PlainEchoKeyboard::edited(int key, int before) {
   bool inserted = stores(key);
   int after = screen_.cursor_cell();
   // An echo at the foot of the model scrolled it up one line (a character's echo
@@ -56,8 +54,8 @@ void TtyKeyboard::edited(int key, int before) {
   session_.echo(bytes);
 }
 
-void TtyKeyboard::look_at_signals() {
-  if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
+void PlainEchoKeyboard::look_at_signals() {
+  if (int signo = signals_.ending_signal()) throw EndingSignal{signo};
   if (signals_.take_continue()) session_.resume();
   signals_.take_resize();  // nothing of ours is laid out on the terminal
 }

@@ -1,12 +1,13 @@
-#include "term/keys/terminal_keyboard.h"
+#include "term/keys/screen_keyboard.h"
 
+#include "face/ending.h"
 #include "term/keys/terminfo_keys.h"
 #include "term/picture/picture_kind.h"
 
 namespace mathsol {
 
-TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
-                                   TextScreen& screen)
+ScreenKeyboard::ScreenKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                               TextScreen& screen)
     : session_(session),
       signals_(signals),
       display_(display),
@@ -18,10 +19,10 @@ TerminalKeyboard::TerminalKeyboard(TerminalSession& session, SignalWatch& signal
           }),
       lines_(keys_, screen, *this) {}
 
-int TerminalKeyboard::read_key() { return keys_.next_key(); }
+int ScreenKeyboard::read_key() { return keys_.next_key(); }
 
-void TerminalKeyboard::look_at_signals() {
-  if (int signo = signals_.ending_signal()) throw TerminalSignal{signo};
+void ScreenKeyboard::look_at_signals() {
+  if (int signo = signals_.ending_signal()) throw EndingSignal{signo};
   bool continued = signals_.take_continue();
   if (continued) session_.resume();
   if (signals_.take_resize() || continued) {
@@ -30,14 +31,14 @@ void TerminalKeyboard::look_at_signals() {
   }
 }
 
-std::optional<PictureLimit> TerminalKeyboard::ask_sixel_limit(int timeout_ms) {
+std::optional<PictureLimit> ScreenKeyboard::ask_sixel_limit(int timeout_ms) {
   session_.write("\x1b[?2;1S\x1b[c");
   keys_.device_attributes(timeout_ms);
   auto answer = keys_.graphics_attributes();
   return answer ? sixel_limit_from_answer(*answer) : std::nullopt;
 }
 
-std::optional<std::vector<int>> TerminalKeyboard::ask_device_attributes(int timeout_ms) {
+std::optional<std::vector<int>> ScreenKeyboard::ask_device_attributes(int timeout_ms) {
   session_.write("\x1b[c");
   return keys_.device_attributes(timeout_ms);
 }

@@ -1,8 +1,11 @@
-#include "term/stream/stream_face.h"
+#include "face/stream/stream_face.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -19,9 +22,8 @@ namespace {
 using testing::FaceRun;
 using testing::run_on_pipes;
 
-/// Small programs that show what a face does with what a program does. They
-/// return their stops: exit() and abort() would end this process at once, as the
-/// stream face ends at them.
+/// Small programs that show what a face does with what a program does: some
+/// return their stops, others stop where they are, as the menus do.
 Stop doubles_a_number(Console& con, graphics::Graphics&) {
   Integer n = 0;
   if (!con.scan_int(n)) return Stop(StopKind::kExit, 2);
@@ -33,7 +35,12 @@ Stop doubles_a_number(Console& con, graphics::Graphics&) {
 
 Stop aborts_midway(Console& con, graphics::Graphics&) {
   con.printf("partial");
-  return Stop(StopKind::kAbort);
+  con.abort();
+}
+
+Stop exits_midway(Console& con, graphics::Graphics&) {
+  con.printf("so far");
+  con.exit(5);
 }
 
 Stop echoes_a_key(Console& con, graphics::Graphics&) {
@@ -64,6 +71,7 @@ const Case kCases[] = {
      aborts_midway,
      "",
      {"partial", "Abnormal program termination\n", 3}},
+    {"an exit where it happens", exits_midway, "", {"so far", "", 5}},
     {"a key", echoes_a_key, "A", {"key: 65\n", "", 0}},
     {"the graphics stop's text on the output",
      draws_without_graphics_mode,
@@ -72,9 +80,9 @@ const Case kCases[] = {
 };
 
 /// A face: each takes the program and its descriptors alike.
-using Face = int (*)(const std::filesystem::path&, const Program&, Descriptors);
+using Face = std::function<int(const std::filesystem::path&, const Program&, Descriptors)>;
 
-void expect_run(Face face, const Case& c, const std::string& notice = "") {
+void expect_run(const Face& face, const Case& c, const std::string& notice = "") {
   FaceRun run = run_on_pipes(
       c.input, [&](Descriptors fds) { return face(testing::test_drive_c(), c.program, fds); });
   EXPECT_EQ(run.out, c.expected.out);
@@ -85,8 +93,27 @@ void expect_run(Face face, const Case& c, const std::string& notice = "") {
 TEST(StreamFace, RunsTheProgramItIsHandedOnItsDescriptors) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    expect_run(run_stream_face, c);
+    expect_run([](const std::filesystem::path& drive_c, const Program& program,
+                  Descriptors fds) { return run_stream_face(drive_c, program, fds); },
+               c);
   }
+}
+
+[[noreturn]] void end_at_once(int status) { ::_exit(status); }
+
+TEST(StreamFaceDeathTest, HandsTheStatusOfAStopWhereItHappensToWhoEndsTheProcess) {
+  // The texts are told before the process ends; nothing after the stop runs.
+  EXPECT_EXIT(
+      {
+        run_on_pipes("", [](Descriptors fds) {
+          return run_stream_face(
+              testing::test_drive_c(),
+              [](Console& con, graphics::Graphics&) -> Stop { con.abort(); }, {fds.in, fds.out, 2},
+              &end_at_once);
+        });
+        std::fputs("not reached\n", stderr);
+      },
+      ::testing::ExitedWithCode(3), "^Abnormal program termination\n$");
 }
 
 TEST(StreamFace, IsWhatTheOtherFacesFallBackToOffATerminal) {

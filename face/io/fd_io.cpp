@@ -1,4 +1,4 @@
-#include "term/io/fd_io.h"
+#include "face/io/fd_io.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,25 +7,16 @@
 #include <cstring>
 #include <string>
 
+#include "face/io/write_all.h"
+
 namespace mathsol {
-
-namespace {
-
-/// Waits until fd is ready for events (a non-blocking descriptor that said EAGAIN).
-void wait_for(int fd, short events) {
-  pollfd p{fd, events, 0};
-  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
-  }
-}
-
-}  // namespace
 
 size_t FdSource::read(char* buf, size_t n) {
   for (;;) {
     ssize_t got = ::read(fd_, buf, n);
     if (got >= 0) return static_cast<size_t>(got);
     if (errno == EAGAIN || errno == EWOULDBLOCK)
-      wait_for(fd_, POLLIN);
+      wait_until_ready(fd_, POLLIN);
     else if (errno != EINTR)
       return 0;
   }
@@ -33,8 +24,7 @@ size_t FdSource::read(char* buf, size_t n) {
 
 int report_write_error(const WriteError& e, int err_fd) {
   std::string text = std::string("mathsol: write error: ") + std::strerror(e.error) + "\n";
-  FdSink err(err_fd, FdSink::OnError::kDrop);
-  err.write(text);
+  write_all(err_fd, text);
   return 2;
 }
 
@@ -67,18 +57,7 @@ void FdSink::complain() const {
 }
 
 void FdSink::send(const char* bytes, size_t size) {
-  size_t done = 0;
-  while (done < size && error_ == 0) {
-    ssize_t n = ::write(fd_, bytes + done, size - done);
-    if (n > 0)
-      done += static_cast<size_t>(n);
-    else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-      wait_for(fd_, POLLOUT);
-    else if (n < 0 && errno != EINTR)
-      error_ = errno;
-    else if (n == 0)
-      error_ = EIO;
-  }
+  if (error_ == 0 && size > 0) error_ = write_all(fd_, std::string_view(bytes, size));
 }
 
 }  // namespace mathsol

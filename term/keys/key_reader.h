@@ -10,19 +10,20 @@
 #include <vector>
 
 #include "console/line_reader.h"
+#include "face/before_wait.h"
 #include "term/keys/key_decoder.h"
 #include "term/session/signal_watch.h"
 
 namespace mathsol {
 
-class TerminalKeys : public KeySource {
+class KeyReader : public KeySource {
  public:
   static constexpr int kEscapeDelayMs = 50;
 
   /// look_at_signals runs before every wait and after an interrupted read (it
   /// throws to end the program); before_wait runs just before a wait for bytes.
-  TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
-               std::function<void()> look_at_signals, std::function<void()> before_wait);
+  KeyReader(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
+            std::function<void()> look_at_signals, BeforeWait before_wait);
 
   /// The next key; kNoKey when the terminal is gone (end of file, a read error
   /// after a hang-up).
@@ -48,7 +49,7 @@ class TerminalKeys : public KeySource {
   SignalWatch& signals_;
   KeyDecoder decoder_;
   std::function<void()> look_at_signals_;
-  std::function<void()> before_wait_;
+  BeforeWait before_wait_;
   bool gone_ = false;
   std::uint64_t keys_given_ = 0;
 };

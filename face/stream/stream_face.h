@@ -7,14 +7,20 @@
 
 #include <filesystem>
 
+#include "face/io/descriptors.h"
 #include "face/program.h"
-#include "term/io/descriptors.h"
 
 namespace mathsol {
 
+/// Ends the process with an exit status, at once.
+using EndProcess = void (*)(int status);
+
 /// Runs program on the descriptors fds (0, 1 and 2 by default); returns the exit
-/// status. drive_c is the folder that the DOS drive "c:" stands for.
+/// status. drive_c is the folder that the DOS drive "c:" stands for. With
+/// end_at_stop, an exit or abort is told where it happens and end_at_stop is
+/// handed its status there: a process with nothing else to undo is spared the
+/// unwinding to the top.
 int run_stream_face(const std::filesystem::path& drive_c, const Program& program,
-                    Descriptors fds = {});
+                    Descriptors fds = {}, EndProcess end_at_stop = nullptr);
 
 }  // namespace mathsol

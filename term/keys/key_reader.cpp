@@ -1,4 +1,4 @@
-#include "term/keys/terminal_keys.h"
+#include "term/keys/key_reader.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -12,15 +12,15 @@
 
 namespace mathsol {
 
-TerminalKeys::TerminalKeys(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
-                           std::function<void()> look_at_signals, std::function<void()> before_wait)
+KeyReader::KeyReader(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
+                     std::function<void()> look_at_signals, BeforeWait before_wait)
     : in_fd_(in_fd),
       signals_(signals),
       decoder_(std::move(sequences)),
       look_at_signals_(std::move(look_at_signals)),
       before_wait_(std::move(before_wait)) {}
 
-int TerminalKeys::next_key() {
+int KeyReader::next_key() {
   for (;;) {
     look_at_signals_();
     if (auto key = decoder_.next_key()) {
@@ -28,7 +28,7 @@ int TerminalKeys::next_key() {
       return *key;
     }
     if (gone_) return kNoKey;
-    before_wait_();
+    if (before_wait_) before_wait_();
     switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
       case Wait::kTimeout:
         decoder_.timeout();
@@ -45,7 +45,7 @@ int TerminalKeys::next_key() {
   }
 }
 
-std::optional<std::vector<int>> TerminalKeys::device_attributes(int timeout_ms) {
+std::optional<std::vector<int>> KeyReader::device_attributes(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
@@ -57,7 +57,7 @@ std::optional<std::vector<int>> TerminalKeys::device_attributes(int timeout_ms) 
   }
 }
 
-TerminalKeys::Wait TerminalKeys::wait(int timeout_ms) {
+KeyReader::Wait KeyReader::wait(int timeout_ms) {
   pollfd fds[2] = {{in_fd_, POLLIN, 0}, {signals_.wake_fd(), POLLIN, 0}};
   int n = ::poll(fds, signals_.wake_fd() >= 0 ? 2 : 1, timeout_ms);
   if (n < 0) return Wait::kSignal;  // EINTR: a signal came
@@ -67,7 +67,7 @@ TerminalKeys::Wait TerminalKeys::wait(int timeout_ms) {
   return Wait::kSignal;
 }
 
-bool TerminalKeys::read_bytes() {
+bool KeyReader::read_bytes() {
   char buf[4096];
   for (;;) {
     // What was there when the wait ended may be gone: a stop by kill gives the

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "console/stop.h"
+#include "graphics/graphics_test_support.h"
 #include "graphics/png_writer.h"
-#include "graphics_test_support.h"
 #include "pc/title_screens.h"
 #include "shell/shell.h"
 
-namespace mathsol::graphics::gfxtest {
+namespace mathsol {
 namespace {
+
+using namespace graphics;
+using namespace graphics::gfxtest;
 
 namespace fs = std::filesystem;
 
@@ -236,4 +239,4 @@ TEST(TitleScreens, GothicFontFallsBackTo8x8WhenMissingOrMalformed) {
 }
 
 }  // namespace
-}  // namespace mathsol::graphics::gfxtest
+}  // namespace mathsol

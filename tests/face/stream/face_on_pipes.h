@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "term/io/descriptors.h"
+#include "face/io/descriptors.h"
 
 namespace mathsol::testing {
 

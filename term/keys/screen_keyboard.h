@@ -7,7 +7,7 @@
 // with the PC's line editor (console/line_editor.h), echoed into the text screen;
 // a key the editor refuses sounds the bell. When the terminal is gone (end of
 // file, a read error after a hang-up) no key can come: read_key gives kNoKey,
-// and read_line what was typed so far. An ending signal throws TerminalSignal
+// and read_line what was typed so far. An ending signal throws EndingSignal
 // from the wait; a resize or a continue repaints.
 
 #include <optional>
@@ -17,7 +17,7 @@
 #include "console/devices.h"
 #include "console/line_reader.h"
 #include "console/text_screen.h"
-#include "term/keys/terminal_keys.h"
+#include "term/keys/key_reader.h"
 #include "term/picture/picture_fit.h"
 #include "term/screen/display.h"
 #include "term/session/signal_watch.h"
@@ -25,10 +25,10 @@
 
 namespace mathsol {
 
-class TerminalKeyboard : public InputDevice, private LineEcho {
+class ScreenKeyboard : public InputDevice, private LineEcho {
  public:
-  TerminalKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
-                   TextScreen& screen);
+  ScreenKeyboard(TerminalSession& session, SignalWatch& signals, Display& display,
+                 TextScreen& screen);
 
   int read_key() override;
   bool read_line(std::string& line) override { return lines_.read_line(line); }
@@ -42,7 +42,7 @@ class TerminalKeyboard : public InputDevice, private LineEcho {
   std::optional<PictureLimit> ask_sixel_limit(int timeout_ms);
 
  private:
-  /// Throws TerminalSignal for an ending signal; redraws after a resize or a continue.
+  /// Throws EndingSignal for an ending signal; redraws after a resize or a continue.
   void look_at_signals();
   /// A key the line editor refused sounds the bell; the rest of the echo is the screen's.
   void refused() override { display_.beep(); }
@@ -50,7 +50,7 @@ class TerminalKeyboard : public InputDevice, private LineEcho {
   TerminalSession& session_;
   SignalWatch& signals_;
   Display& display_;
-  TerminalKeys keys_;  // the display is brought up to date before every wait
+  KeyReader keys_;  // the display is brought up to date before every wait
   LineReader lines_;
 };
 
