@@ -323,6 +323,14 @@ std::string sanitizer_options(const char* name, const fs::path& log) {
   return std::string(name) + "=" + options + "exitcode=86:log_path=" + log.string();
 }
 
+/// The flags of terminal modes, for a report.
+std::string modes_told(const struct termios& m) {
+  char text[96];
+  std::snprintf(text, sizeof text, "iflag %#x oflag %#x cflag %#x lflag %#x", m.c_iflag, m.c_oflag,
+                m.c_cflag, m.c_lflag);
+  return text;
+}
+
 /// Whether the program's output set a mode (on) after it last reset it (off).
 /// Read from what it sent rather than from the emulator, whose save and restore
 /// of the cursor (with the alternate screen) also keep whether it is shown.
@@ -368,7 +376,8 @@ std::string run_case(Script& script, const fs::path& log, int& status, std::stri
   std::string fault;
   if (!script.statuses.count(status)) fault += "unexpected status " + std::to_string(status) + "; ";
   if (!mathsol::testing::same_modes(t.modes(), t.modes_before()))
-    fault += "the terminal modes were not given back; ";
+    fault += "the terminal modes were not given back (" + modes_told(t.modes_before()) + " became " +
+             modes_told(t.modes()) + "); ";
   if (left_on(output, "\x1b[?25l", "\x1b[?25h")) fault += "the cursor was left hidden; ";
   if (left_on(output, "\x1b[?1049h", "\x1b[?1049l")) fault += "the alternate screen was left on; ";
   for (const auto& entry : fs::directory_iterator(log.parent_path()))

@@ -29,6 +29,7 @@ declare -A seeds=(
   [terminal_keys_fuzzer]="fuzz/seeds/terminal_keys"
   [pictures_fuzzer]="fuzz/seeds/pictures"
   [command_line_fuzzer]="fuzz/seeds/command_line"
+  [web_core_fuzzer]="fuzz/seeds/web_core"
 )
 declare -A options=(
   [program_fuzzer]="-dict=fuzz/program.dict -max_len=4096"
@@ -38,9 +39,10 @@ declare -A options=(
   [terminal_keys_fuzzer]="-dict=fuzz/terminal_keys.dict -max_len=4096"
   [pictures_fuzzer]="-dict=fuzz/pictures.dict -max_len=4096"
   [command_line_fuzzer]="-dict=fuzz/command_line.dict -max_len=1024"
+  [web_core_fuzzer]="-dict=fuzz/web_core.dict -max_len=4096"
 )
 targets=(program_fuzzer driver_file_fuzzer stroke_font_fuzzer hershey_fuzzer terminal_keys_fuzzer
-  pictures_fuzzer command_line_fuzzer)
+  pictures_fuzzer command_line_fuzzer web_core_fuzzer)
 
 # libFuzzer takes folders of seeds: a seed that is a single file gets one of its own.
 seed_folder() {
