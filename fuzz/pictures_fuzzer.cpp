@@ -33,6 +33,7 @@
 
 #include "graphics/framebuffer.h"
 #include "graphics/palette.h"
+#include "picture/base64_decoder.h"
 #include "term/keys/key_decoder.h"
 #include "term/picture/iterm_image.h"
 #include "term/picture/kitty_image.h"
@@ -265,32 +266,11 @@ void check_sixel(const Framebuffer& frame, const PictureFit& fit) {
   }
 }
 
-int base64_value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 /// The bytes of padded base64 text; a fault for anything else.
-std::vector<std::uint8_t> from_base64(std::string_view text) {
-  require(text.size() % 4 == 0, "base64 not in fours", static_cast<long long>(text.size()));
-  std::vector<std::uint8_t> out;
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    bool last = i + 4 == text.size();
-    int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-    std::uint32_t bits = 0;
-    for (int k = 0; k < 4; ++k) {
-      int v = k >= 4 - pad ? 0 : base64_value(text[i + k]);
-      require(v >= 0, "not base64", static_cast<long long>(i + k));
-      bits = bits << 6 | static_cast<std::uint32_t>(v);
-    }
-    for (int k = 0; k < 3 - pad; ++k)
-      out.push_back(static_cast<std::uint8_t>(bits >> (16 - 8 * k)));
-  }
-  return out;
+std::vector<unsigned char> from_base64(std::string_view text) {
+  auto bytes = testing::decode_base64(text);
+  if (!bytes) fault("not base64", static_cast<long long>(text.size()));
+  return *bytes;
 }
 
 void check_kitty(std::span<const std::uint8_t> png, const PictureFit& fit) {

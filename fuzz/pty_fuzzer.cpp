@@ -376,8 +376,8 @@ std::string run_case(Script& script, const fs::path& log, int& status, std::stri
   std::string fault;
   if (!script.statuses.count(status)) fault += "unexpected status " + std::to_string(status) + "; ";
   if (!mathsol::testing::same_modes(t.modes(), t.modes_before()))
-    fault += "the terminal modes were not given back (" + modes_told(t.modes_before()) + " became " +
-             modes_told(t.modes()) + "); ";
+    fault += "the terminal modes were not given back (" + modes_told(t.modes_before()) +
+             " became " + modes_told(t.modes()) + "); ";
   if (left_on(output, "\x1b[?25l", "\x1b[?25h")) fault += "the cursor was left hidden; ";
   if (left_on(output, "\x1b[?1049h", "\x1b[?1049l")) fault += "the alternate screen was left on; ";
   for (const auto& entry : fs::directory_iterator(log.parent_path()))
