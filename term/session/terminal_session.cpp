@@ -71,12 +71,16 @@ std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd,
 }
 
 bool TerminalSession::take_over(const std::string& entry, std::string* err) {
-  if (!save_modes(err) || !start_curses(entry, err)) return false;
-  set_program_modes();
-  update_size();
+  if (!save_modes(err)) return false;
+  // Armed from the first change on, and until the saved modes are back (their
+  // restore disarms it): a signal that ends the process while the terminal is
+  // taken over or given back still gives it back.
+  modes_.arm();
+  if (!start_curses(entry, err)) return false;
   modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
                           terminfo_string("rmcup"));
-  push_undo([this] { modes_.disarm(); });
+  set_program_modes();
+  update_size();
   return true;
 }
 

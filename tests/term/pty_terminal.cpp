@@ -333,6 +333,8 @@ struct termios PtyTerminal::modes() const {
   return t;
 }
 
+void PtyTerminal::stop_output(bool stopped) { tcflow(slave_, stopped ? TCOOFF : TCOON); }
+
 void PtyTerminal::set_modes(const struct termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
 
 bool same_modes(const struct termios& a, const struct termios& b) {

@@ -97,6 +97,9 @@ class PtyTerminal {
   /// The terminal's modes now, and as they were before the program started.
   struct termios modes() const;
   const struct termios& modes_before() const { return before_; }
+  /// Stops the terminal's output (as XOFF does) or starts it again: the
+  /// program's writes wait meanwhile.
+  void stop_output(bool stopped);
   /// Sets the terminal's modes, as a shell does while a program is stopped.
   void set_modes(const struct termios& modes);
 

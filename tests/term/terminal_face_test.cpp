@@ -259,6 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
 
+/// Whether the process is in the write system call now.
+bool writing(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string call;
+  in >> call;
+  return call == "1";
+}
+
+TEST(TerminalFace, ASecondSignalWhileItGivesTheTerminalBackStillGivesItBack) {
+  PtyTerminal t;
+  to_main_menu(t);
+  // The orderly end waits on its way out: the terminal takes no output.
+  t.stop_output(true);
+  t.send_signal(SIGTERM);
+  ASSERT_TRUE(t.wait_until([&] { return writing(t.program_id()); }));
+  t.send_signal(SIGTERM);
+  t.settle(50);
+  t.stop_output(false);
+  EXPECT_EQ(t.wait_exit(), 143);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
 TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
   PtyOptions options;
   options.as_job = true;
