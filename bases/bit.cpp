@@ -27,6 +27,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void bit(Pc& pc) { run_menu<kMenu>(pc); }
+Next bit(Pc& pc) { return run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

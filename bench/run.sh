@@ -3,7 +3,11 @@
 # figure of bench/README.md: start-up against its floor, calculation-menu
 # throughput against a stdio program, the queue against the stack at 1k, 10k and
 # 100k elements, peak memory over many restarts and sub-menu loops, the title
-# screens' time per frame and the sixel picture of the largest terminal.
+# screens' time per frame and the sixel picture of the largest terminal; and,
+# when the peers' folder is there (PEERS, ../shared/peers by default), the
+# calculation round trips and the restart loop against the hand-written C peers
+# and a mixed session of every menu against its floor, with instruction counts
+# beside them when valgrind is there.
 #
 # usage: bench/run.sh [BUILD_DIR [CMAKE_OPTIONS...]]     (default build-bench)
 # e.g. bench/run.sh build-bench-shared -DMATHSOL_STATIC=OFF for a shared link.
@@ -18,7 +22,7 @@ shift || true
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMATHSOL_TESTS=OFF \
   -DMATHSOL_BENCHMARKS=ON "$@" >/dev/null
-ninja -C "$build" >/dev/null
+scripts/build.sh "$build"
 
 mathsol=$build/bin/mathsol
 bench=$build/bench
@@ -91,6 +95,84 @@ awk -v n=$trips -v p="$(sed -n 1p <<<"$result" | field median)" \
   printf "round trips/s: mathsol %.0f, stdio %.0f; mathsol at %.2fx its speed (%.2f to %.2f; target at least 1.25x)\n",
     n / (p * 1e-6), n / (c * 1e-6), 1 / q[1], 1 / q[3], 1 / q[2] }'
 
+# Instructions a run of program on keys takes (valgrind's callgrind: free of the
+# machine's noise); empty without valgrind.
+instructions() {
+  command -v valgrind >/dev/null || return 0
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$2" 2>&1 >/dev/null |
+    sed -n 's/.*refs: *\([0-9,]*\).*/\1/p' | tr -d ,
+}
+
+# "program N per turn, peer M": the instructions of one turn, from runs of few and
+# many turns (so that the start-up is not in it), for the program and a peer.
+per_turn() {
+  local few=$1 many=$2 turns=$3 peer=$4
+  [[ -n $(instructions "$mathsol" "$few") ]] || return 0
+  awk -v a="$(instructions "$mathsol" "$few")" -v b="$(instructions "$mathsol" "$many")" \
+    -v c="$(instructions "$peer" "$few")" -v d="$(instructions "$peer" "$many")" -v n="$turns" \
+    -v peer="$(basename "$peer")" \
+    'BEGIN { printf "instructions a turn: mathsol %.0f, %s %.0f\n", (b - a) / n, peer, (d - c) / n }'
+}
+
+peers=${PEERS:-../shared/peers}
+if [[ -d $peers ]]; then
+  mkdir -p "$work/peers"
+  for peer in handmade_cal stdio_restart handmade_restart; do
+    gcc -O2 -o "$work/peers/$peer" "$peers/$peer.c"
+  done
+
+  echo
+  echo "== 50,000 calculation round trips against the hand-written C peer (handmade_cal.c), output to /dev/null"
+  peer_keys() {
+    awk -v n="$2" 'BEGIN { printf " YA\n"; for (i = 0; i < n; i++) printf "1\n3\n1 2 3\ny"
+      printf "1\n3\n1 2 3\nnn" }' >"$1"
+  }
+  peer_keys "$work/trips" 50000
+  same_run "$work/trips" "$work/peers/handmade_cal" "$mathsol"
+  result=$(measure "$trip_runs" "$work/trips" "$mathsol" "$work/peers/handmade_cal")
+  echo "mathsol:       $(sed -n 1p <<<"$result")"
+  echo "handmade_cal:  $(sed -n 2p <<<"$result")"
+  awk -v r="$(sed -n 's/^ratio median \([0-9.]*\)  p10 \([0-9.]*\)  p90 \([0-9.]*\)$/\1 \2 \3/p' <<<"$result")" 'BEGIN {
+    split(r, q, " ")
+    printf "mathsol at %.2fx its speed (%.2f to %.2f; goal at least 1.0x)\n", 1 / q[1], 1 / q[3], 1 / q[2] }'
+  peer_keys "$work/trips_few" 1000
+  peer_keys "$work/trips_many" 6000
+  per_turn "$work/trips_few" "$work/trips_many" 5000 "$work/peers/handmade_cal"
+
+  echo
+  echo "== the restart loop ' ny' x 100,000 + ' nn' against stdio_restart.c and handmade_restart.c"
+  restart_keys() { awk -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf " ny"; printf " nn" }' >"$1"; }
+  restart_keys "$work/restarts" 100000
+  for peer in stdio_restart handmade_restart; do
+    same_run "$work/restarts" "$work/peers/$peer" "$mathsol"
+    result=$(measure "$trip_runs" "$work/restarts" "$mathsol" "$work/peers/$peer")
+    echo "mathsol:           $(sed -n 1p <<<"$result")"
+    printf '%-18s %s\n' "$peer:" "$(sed -n 2p <<<"$result")"
+    awk -v r="$(sed -n 's/^ratio median \([0-9.]*\)  p10 \([0-9.]*\)  p90 \([0-9.]*\)$/\1 \2 \3/p' <<<"$result")" \
+      -v peer="$peer" 'BEGIN { split(r, q, " ")
+      printf "mathsol at %.2fx the speed of %s (%.2f to %.2f)\n", 1 / q[1], peer, 1 / q[3], 1 / q[2] }'
+  done
+  restart_keys "$work/restarts_few" 1000
+  restart_keys "$work/restarts_many" 11000
+  per_turn "$work/restarts_few" "$work/restarts_many" 10000 "$work/peers/stdio_restart"
+
+  echo
+  echo "== a mixed session of 3,001 choices through every menu against its floor (the same bytes by sendfile)"
+  python3 bench/mixed_session.py --choices 3001 --seed 1 >"$work/mixed"
+  status=0
+  "$mathsol" <"$work/mixed" >"$work/mixed.out" 2>/dev/null || status=$?
+  export MATHSOL_FLOOR_OUTPUT=$work/mixed.out MATHSOL_FLOOR_STATUS=$status
+  same_run "$work/mixed" "$bench/bench_sendfile_floor" "$mathsol"
+  result=$(measure "$trip_runs" "$work/mixed" "$mathsol" "$bench/bench_sendfile_floor")
+  echo "mathsol:  $(sed -n 1p <<<"$result")"
+  echo "floor:    $(sed -n 2p <<<"$result")"
+  echo "keys $(wc -c <"$work/mixed") bytes, output $(wc -c <"$work/mixed.out") bytes;" \
+    "mathsol $(ratio <<<"$result")x the floor's time (goal at most 2x)"
+  [[ -n $(instructions "$mathsol" "$work/mixed") ]] &&
+    echo "instructions: mathsol $(instructions "$mathsol" "$work/mixed"), floor $(instructions "$bench/bench_sendfile_floor" "$work/mixed")"
+  unset MATHSOL_FLOOR_OUTPUT MATHSOL_FLOOR_STATUS
+fi
+
 echo
 echo "== lists: a queue and a stack of N elements entered by a script (the queue's time against the stack's)"
 # Main-menu letter B, the list's item, the elements 1 to N with "y" and the next
@@ -149,6 +231,10 @@ row "linked lists: stack of one" ' YB\n' '1\n5\nn\nY' '5-> '
 # after a restart the main menu's %c takes the line end left pending, which leads
 # to the start-again prompt (yes) first. The prefix leaves a line end pending too.
 row "number bases: via main (restart)" ' YX\nY' ' YY YC\n1\n10\nNY' 'The bianry number is as follows'
+# A million restarts: each comes back up as a value, so nothing may grow.
+make_keys "$work/mem" '' ' nY' 1000000
+check_count "$work/mem" 'Do you want to start the application ?' 1000000
+echo "main restarts, 1,000,000: peak $(measure 3 "$work/mem" "$mathsol" | field RSS) KiB"
 
 echo
 echo "== graphics: the title screens into the framebuffer, time per frame (target at most 10 ms)"

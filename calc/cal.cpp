@@ -51,6 +51,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void cal(Pc& pc) { run_menu<kMenu>(pc); }
+Next cal(Pc& pc) { return run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

@@ -17,7 +17,7 @@ Matrix<N> read_matrix(Console& con) {
 
 /// Prints each row as its elements, each after the lead, then a line end.
 template <size_t N>
-void print_matrix(Console& con, const Matrix<N>& m, const char* element_format) {
+void print_matrix(Console& con, const Matrix<N>& m, FormatText element_format) {
   for (const auto& row : m) {
     for (Integer element : row) con.printf(element_format, {element});
     con.printf("\n");

@@ -5,9 +5,15 @@
 namespace mathsol {
 
 void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
-  text_.clear();
-  format_to(text_, fmt, args);
-  out_.write(text_);
+  size_t bound = format_bound(fmt, args);
+  if (char* room = out_.reserve(bound)) {
+    out_.commit(format_into(room, fmt, args) - room);
+    return;
+  }
+  // An output without a buffer of its own: formatted in text_, then written.
+  if (text_.size() < bound) text_.resize(bound);
+  char* end = format_into(text_.data(), fmt, args);
+  out_.write(std::string_view(text_.data(), end - text_.data()));
 }
 
 int Console::getch() {

@@ -27,14 +27,13 @@ class Console {
   Console(InputDevice& in, OutputDevice& out) : in_(in), out_(out), input_(in) {}
 
   /// printf: formats and shows the text at once.
-  void printf(std::string_view fmt, std::initializer_list<FormatArg> args = {}) {
+  void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
     // Most texts have no conversion: they go to the output as they stand, without
-    // a copy of their own. Inline, so that the compiler looks for the "%" in a
-    // literal text itself.
-    if (fmt.find('%') == std::string_view::npos)
-      out_.write(fmt);
+    // a copy of their own.
+    if (fmt.plain())
+      out_.write(fmt.text());
     else
-      print_formatted(fmt, args);
+      print_formatted(fmt.text(), args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
   void clrscr() { out_.clear_screen(); }
@@ -85,7 +84,7 @@ class Console {
  private:
   /// Tells the listener of stop, then throws it.
   [[noreturn]] void stop_with(const Stop& stop);
-  /// printf of a text with conversions: formatted into text_, then shown.
+  /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
   void counted() {
     if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
@@ -94,7 +93,7 @@ class Console {
   InputDevice& in_;
   OutputDevice& out_;
   FormattedInput input_;
-  std::string text_;       // reused for every printf
+  std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
   std::uint64_t read_limit_ = 0;

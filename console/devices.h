@@ -14,15 +14,56 @@ constexpr int kExtendedKey = 0x100;
 /// No key can ever come (the input has ended for good).
 constexpr int kNoKey = -1;
 
+/// The longest line formatted input takes, "\n" not counted: the PC's line
+/// editor held at most this many characters, and a longer line of a stream comes
+/// in pieces of this many bytes.
+constexpr std::size_t kMaxLineLength = 511;
+
+/// Ctrl-Z, the end of input in a line that formatted input takes.
+constexpr char kCtrlZ = 26;
+
+/// The line that formatted input reads, where the device keeps it.
+struct LentLine {
+  std::string_view bytes;                       ///< the line as read_line gives it
+  std::size_t ctrl_z = std::string_view::npos;  ///< where its first Ctrl-Z stands
+};
+
 /// Where the console's keys and lines come from.
 class InputDevice {
  public:
   virtual ~InputDevice() = default;
   /// One key for getch, without echo; kNoKey when no key can ever come.
   virtual int read_key() = 0;
-  /// Appends one line for formatted input to line: at most 511 characters, with
+  /// Appends one line for formatted input to line: at most kMaxLineLength characters, with
   /// its "\n" when it had one. Returns false when no more input will come.
   virtual bool read_line(std::string& line) = 0;
+
+  /// Takes the next line as read_line does and lends it (see lent); false when no
+  /// more input will come. This one reads it into a string of the device's own;
+  /// a device that holds its bytes in a block lends the line where it lies.
+  virtual bool take_line() {
+    own_line_.clear();
+    bool taken = read_line(own_line_);
+    lent_ = {own_line_, own_line_.find(kCtrlZ)};
+    return taken;
+  }
+  /// The line taken last. Its bytes stay readable until the next take_line,
+  /// whatever else the device is asked meanwhile; a device that moves them
+  /// updates this, so hold the reference, not a copy.
+  const LentLine& lent() const { return lent_; }
+
+ protected:
+  /// Moves the lent line into the device's own string: for a device about to
+  /// reuse the place it lent the line from.
+  void keep_lent_line() {
+    own_line_.assign(lent_.bytes);
+    lent_.bytes = own_line_;
+  }
+
+  LentLine lent_;
+
+ private:
+  std::string own_line_;
 };
 
 /// Where the console's output goes.
@@ -37,6 +78,9 @@ class OutputDevice {
   virtual void write_error(std::string_view bytes) = 0;
   /// Makes everything written so far reach its destination.
   virtual void flush() {}
+  /// Room for n bytes of screen text written in place, as ByteSink::reserve.
+  virtual char* reserve(std::size_t) { return nullptr; }
+  virtual void commit(std::size_t) {}
 };
 
 /// A source of raw bytes (a file descriptor, a string in a test).
@@ -53,6 +97,11 @@ class ByteSink {
   virtual ~ByteSink() = default;
   virtual void write(std::string_view bytes) = 0;
   virtual void flush() {}
+  /// Room for n bytes written in place, in the sink's buffer; nullptr where the
+  /// sink keeps none that holds n bytes (then write the bytes). commit(k) then
+  /// makes the first k bytes written there the sink's, as write would.
+  virtual char* reserve(std::size_t) { return nullptr; }
+  virtual void commit(std::size_t) {}
 };
 
 }  // namespace mathsol

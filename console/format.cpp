@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace mathsol {
 
@@ -74,27 +75,43 @@ size_t parse_spec(std::string_view fmt, size_t pos, Spec& spec) {
   return pos + 1;
 }
 
-// Puts sign, zero padding and width padding around the digits of one number.
-void pad_number(std::string& out, const Spec& spec, char sign, std::string_view digits) {
-  size_t len = digits.size() + (sign ? 1 : 0);
-  size_t fill = spec.width > static_cast<int>(len) ? spec.width - len : 0;
-  if (fill == 0 && !sign) {
-    out += digits;
-    return;
-  }
-  bool zero_pad = spec.zero && !spec.left;
-  if (!spec.left && !zero_pad) out.append(fill, ' ');
-  if (sign) out += sign;
-  if (zero_pad) out.append(fill, '0');
-  out += digits;
-  if (spec.left) out.append(fill, ' ');
+/// How many bytes of padding bring length up to the conversion's width.
+size_t padding(const Spec& spec, size_t length) {
+  size_t width = static_cast<size_t>(spec.width);
+  return width > length ? width - length : 0;
 }
 
-void pad_text(std::string& out, const Spec& spec, std::string_view text) {
-  size_t fill = spec.width > static_cast<int>(text.size()) ? spec.width - text.size() : 0;
-  if (!spec.left) out.append(fill, ' ');
-  out += text;
-  if (spec.left) out.append(fill, ' ');
+char* fill(char* at, size_t n, char c) {
+  if (n != 0) std::memset(at, c, n);  // most conversions have no padding: no call
+  return at + n;
+}
+
+char* copy(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+/// Writes one number at at, with its sign, zeros (those of a precision first)
+/// and padding around its digits; returns the end.
+char* pad_number(char* at, const Spec& spec, char sign, size_t zeros, std::string_view digits) {
+  size_t gap = padding(spec, zeros + digits.size() + (sign ? 1 : 0));
+  bool zero_pad = spec.zero && !spec.left;
+  if (!spec.left && !zero_pad) at = fill(at, gap, ' ');
+  if (sign) *at++ = sign;
+  if (zero_pad) at = fill(at, gap, '0');
+  at = fill(at, zeros, '0');
+  at = copy(at, digits);
+  if (spec.left) at = fill(at, gap, ' ');
+  return at;
+}
+
+/// Writes text with the padding of the conversion's width around it; returns the end.
+char* pad_text(char* at, const Spec& spec, std::string_view text) {
+  size_t gap = padding(spec, text.size());
+  if (!spec.left) at = fill(at, gap, ' ');
+  at = copy(at, text);
+  if (spec.left) at = fill(at, gap, ' ');
+  return at;
 }
 
 char sign_of(bool negative, const Spec& spec) {
@@ -104,7 +121,7 @@ char sign_of(bool negative, const Spec& spec) {
   return 0;
 }
 
-void put_whole(std::string& out, Spec spec, long long v) {
+char* put_whole(char* at, Spec spec, long long v) {
   bool negative = false;
   unsigned long long mag = 0;
   int base = 10;
@@ -121,26 +138,21 @@ void put_whole(std::string& out, Spec spec, long long v) {
   char* end = std::to_chars(buf, buf + sizeof buf, mag, base).ptr;
   if (spec.conv == 'X') std::transform(buf, end, buf, ::toupper);
   std::string_view digits(buf, end - buf);
-  std::string zeros;  // digits after the zeros that a precision asks for
+  size_t zeros = 0;  // before the digits, as a precision asks for
   if (spec.precision >= 0) {
     spec.zero = false;
     if (spec.precision == 0 && mag == 0) digits = {};
-    if (static_cast<int>(digits.size()) < spec.precision) {
-      zeros.assign(spec.precision - digits.size(), '0');
-      zeros += digits;
-      digits = zeros;
-    }
+    if (static_cast<int>(digits.size()) < spec.precision) zeros = spec.precision - digits.size();
   }
-  pad_number(out, spec, sign_of(negative, spec), digits);
+  return pad_number(at, spec, sign_of(negative, spec), zeros, digits);
 }
 
-void put_real(std::string& out, Spec spec, double v) {
+char* put_real(char* at, Spec spec, double v) {
   bool negative = std::signbit(v);
   double mag = std::fabs(v);
   if (!std::isfinite(v)) {
     spec.zero = false;
-    pad_number(out, spec, sign_of(negative, spec), std::isnan(v) ? "nan" : "inf");
-    return;
+    return pad_number(at, spec, sign_of(negative, spec), 0, std::isnan(v) ? "nan" : "inf");
   }
   int precision = spec.precision < 0 ? 6 : spec.precision;
   const char* style = "%.*f";
@@ -149,71 +161,83 @@ void put_real(std::string& out, Spec spec, double v) {
   // The C library prints the exact binary value correctly rounded, in glibc and
   // in emscripten's C library alike. Only digits, a point and an exponent come
   // out: the magnitude is positive and finite, and the flags are applied here.
-  static thread_local std::string buf;
-  int length = std::snprintf(nullptr, 0, style, precision, mag);
-  buf.resize(static_cast<size_t>(length) + 1);
-  std::snprintf(buf.data(), buf.size(), style, precision, mag);
-  pad_number(out, spec, sign_of(negative, spec), std::string_view(buf.data(), length));
+  char digits[kMaxConversion];
+  int length = std::snprintf(digits, sizeof digits, style, precision, mag);
+  size_t kept = std::clamp<int>(length, 0, sizeof digits - 1);
+  return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, kept));
 }
 
-void put_char(std::string& out, const Spec& spec, long long v) {
-  char c = static_cast<char>(static_cast<unsigned char>(v));
-  pad_text(out, spec, std::string_view(&c, 1));
-}
-
-void put_conversion(std::string& out, const Spec& spec, const FormatArg& arg) {
+char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
+  auto whole = [&] {
+    return arg.kind == Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
+  };
   switch (spec.conv) {
-    case 'c':
-      put_char(out, spec, arg.kind == Kind::kInt ? arg.whole : static_cast<long long>(arg.real));
-      break;
+    case 'c': {
+      char c = static_cast<char>(static_cast<unsigned char>(whole()));
+      return pad_text(at, spec, std::string_view(&c, 1));
+    }
     case 's': {
       std::string_view text = arg.kind == Kind::kText ? arg.text : std::string_view();
       if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision))
         text = text.substr(0, spec.precision);
-      pad_text(out, spec, text);
-      break;
+      return pad_text(at, spec, text);
     }
     case 'f':
     case 'e':
     case 'E':
     case 'g':
     case 'G':
-      put_real(out, spec, arg.kind == Kind::kReal ? arg.real : static_cast<double>(arg.whole));
-      break;
+      return put_real(at, spec,
+                      arg.kind == Kind::kReal ? arg.real : static_cast<double>(arg.whole));
     default:
-      put_whole(out, spec, arg.kind == Kind::kInt ? arg.whole : static_cast<long long>(arg.real));
-      break;
+      return put_whole(at, spec, whole());
   }
 }
 
 }  // namespace
 
-void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {
+size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args) {
+  // Each conversion makes at most kMaxConversion bytes, a text its own and at
+  // most a width's padding more; the rest of fmt is copied as it stands.
+  size_t bound = fmt.size();
+  for (const FormatArg& arg : args) {
+    bound += kMaxConversion;
+    if (arg.kind == FormatArg::Kind::kText) bound += arg.text.size();
+  }
+  return bound;
+}
+
+char* format_into(char* out, std::string_view fmt, std::initializer_list<FormatArg> args) {
   const FormatArg* next = args.begin();
   size_t pos = 0;
   while (pos < fmt.size()) {
     size_t percent = fmt.find('%', pos);
-    if (percent == std::string_view::npos) {
-      out += fmt.substr(pos);
-      return;
-    }
-    out += fmt.substr(pos, percent - pos);
+    if (percent == std::string_view::npos) return copy(out, fmt.substr(pos));
+    out = copy(out, fmt.substr(pos, percent - pos));
     Spec spec;
     size_t after = parse_spec(fmt, percent + 1, spec);
     if (after == std::string_view::npos) {
       // No conversion: the "%" is printed and the text after it goes on as text.
-      out += '%';
+      *out++ = '%';
       pos = percent + 1;
       continue;
     }
     pos = after;
     if (spec.conv == '%') {
-      out += '%';
+      *out++ = '%';
     } else if (next != args.end()) {
-      put_conversion(out, spec, *next++);
+      out = put_conversion(out, spec, *next++);
     }
   }
+  return out;
+}
+
+void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {
+  size_t at = out.size();
+  out.resize(at + format_bound(fmt, args));
+  char* end = format_into(out.data() + at, fmt, args);
+  out.resize(end - out.data());
 }
 
 std::string format(std::string_view fmt, std::initializer_list<FormatArg> args) {

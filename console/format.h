@@ -7,7 +7,12 @@
 // and the text after it as it stands, as the PC's runtime printed it.
 // A conversion without an argument prints nothing; an argument of the wrong kind
 // is converted (an Integer for %f is taken as its value), never read past.
+//
+// The text is written where it is to go (the console's output buffer) in one
+// pass: the text between the conversions copied once, each conversion formatted
+// in place.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -32,6 +37,37 @@ struct FormatArg {
   double real = 0;
   std::string_view text;
 };
+
+/// A printf format and whether it holds a "%". For a literal text, and one made
+/// into a constant, that is found when the program is compiled, so a text with
+/// no conversion in it goes out without being looked through.
+class FormatText {
+ public:
+  constexpr FormatText() = default;
+  template <std::size_t N>
+  consteval FormatText(const char (&text)[N]) : FormatText(std::string_view(text, N - 1)) {}
+  constexpr FormatText(std::string_view text)
+      : text_(text), plain_(text.find('%') == std::string_view::npos) {}
+
+  constexpr std::string_view text() const { return text_; }
+  /// No "%" in it: printed, it is the text as it stands.
+  constexpr bool plain() const { return plain_; }
+
+ private:
+  std::string_view text_;
+  bool plain_ = true;
+};
+
+/// The most bytes that one conversion other than %s makes: widths and precisions
+/// are held to 4096, and a real has at most 309 digits before its point.
+inline constexpr std::size_t kMaxConversion = 4608;
+
+/// At least as many bytes as fmt makes with its conversions filled from args.
+std::size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args);
+
+/// Writes fmt with its conversions filled from args at out, which has room for
+/// format_bound(fmt, args) bytes; returns the end of what it wrote.
+char* format_into(char* out, std::string_view fmt, std::initializer_list<FormatArg> args);
 
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);

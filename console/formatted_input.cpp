@@ -9,7 +9,6 @@ namespace mathsol {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
 constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
 // Significant digits kept of a real's mantissa; later ones can't change a Real.
 constexpr size_t kMaxMantissa = 800;
@@ -23,25 +22,23 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 int FormattedInput::take_line() {
-  while (pos_ >= pending_.size()) {
+  while (pos_ >= end_) {
     if (ended_) return -1;
-    pending_.clear();
-    pos_ = 0;
+    pos_ = end_ = 0;
     ++lines_taken_;
-    if (!device_.read_line(pending_) || pending_.empty()) {
+    if (!device_.take_line() || line_.bytes.empty()) {
       ended_ = true;
-      pending_.clear();
       return -1;
     }
-    size_t ctrl_z = pending_.find(kCtrlZ);
-    if (ctrl_z != std::string::npos) {
-      bool line_ended = pending_.back() == '\n';
-      pending_.resize(ctrl_z);
+    end_ = line_.bytes.size();
+    if (line_.ctrl_z != std::string_view::npos) {
+      bool line_ended = line_.bytes.back() == '\n';
+      end_ = line_.ctrl_z;
       ended_ = true;
       if (!line_ended) skip_rest_of_line();
     }
   }
-  return static_cast<unsigned char>(pending_[pos_]);
+  return static_cast<unsigned char>(line_.bytes[pos_]);
 }
 
 void FormattedInput::skip_rest_of_line() {
@@ -131,11 +128,13 @@ bool FormattedInput::read_real(Real& out) {
   // An exponent counts only with at least one digit; otherwise the "e" (and its
   // sign) stay pending, looked ahead within the line.
   long exponent = 0;
-  if ((peek() == 'e' || peek() == 'E') && pos_ + 1 < pending_.size()) {
+  int e = peek();
+  std::string_view line = line_.bytes.substr(0, end_);
+  if ((e == 'e' || e == 'E') && pos_ + 1 < line.size()) {
     size_t at = pos_ + 1;
-    bool exp_negative = pending_[at] == '-';
-    if (pending_[at] == '-' || pending_[at] == '+') ++at;
-    if (at < pending_.size() && is_digit(pending_[at])) {
+    bool exp_negative = line[at] == '-';
+    if (line[at] == '-' || line[at] == '+') ++at;
+    if (at < line.size() && is_digit(line[at])) {
       pos_ = at;
       take_digits([&](char d) {
         if (exponent < kMaxExponent) exponent = exponent * 10 + (d - '0');
@@ -170,9 +169,6 @@ bool FormattedInput::read_char(char& out) {
   return true;
 }
 
-void FormattedInput::discard_pending() {
-  pending_.clear();
-  pos_ = 0;
-}
+void FormattedInput::discard_pending() { pos_ = end_ = 0; }
 
 }  // namespace mathsol

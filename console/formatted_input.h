@@ -9,11 +9,12 @@
 // piece), and from then on every read assigns nothing and does not wait.
 //
 // Each read returns whether it assigned its target; a read that assigns nothing
-// leaves the target as it was.
+// leaves the target as it was. The pending line is read where the device lends
+// it (see InputDevice::take_line), without a copy.
 
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "console/devices.h"
 #include "console/numbers.h"
@@ -22,7 +23,7 @@ namespace mathsol {
 
 class FormattedInput {
  public:
-  explicit FormattedInput(InputDevice& device) : device_(device) { pending_.reserve(kBufferSize); }
+  explicit FormattedInput(InputDevice& device) : device_(device), line_(device.lent()) {}
 
   /// "%d": skips white space, reads an optionally signed decimal number and stores
   /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
@@ -46,15 +47,11 @@ class FormattedInput {
   /// True once the input has ended (its bytes ran out, or a Ctrl-Z came).
   bool ended() const { return ended_; }
   /// The characters read but not yet used.
-  std::string_view pending() const { return std::string_view(pending_).substr(pos_); }
-
-  static constexpr size_t kBufferSize = 512;
+  std::string_view pending() const { return line_.bytes.substr(pos_, end_ - pos_); }
 
  private:
   /// The next pending character (taking a new line when nothing is pending), or -1.
-  int peek() {
-    return pos_ < pending_.size() ? static_cast<unsigned char>(pending_[pos_]) : take_line();
-  }
+  int peek() { return pos_ < end_ ? static_cast<unsigned char>(line_.bytes[pos_]) : take_line(); }
   /// peek when nothing is pending: takes lines until one has a character, or -1.
   int take_line();
   void advance() { ++pos_; }
@@ -79,8 +76,9 @@ class FormattedInput {
   }
 
   InputDevice& device_;
-  std::string pending_;
+  const LentLine& line_;  // the device's: it may move the bytes while they are pending
   size_t pos_ = 0;
+  size_t end_ = 0;  // of the pending text in line_: its size, or where a Ctrl-Z cut it
   bool ended_ = false;
   std::uint64_t lines_taken_ = 0;
 };

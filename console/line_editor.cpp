@@ -53,7 +53,7 @@ LineEditor::Step LineEditor::feed(int key) {
       done_ = true;
       return Step::kEnded;
   }
-  if (line_.size() >= kMaxLength) return Step::kRefused;
+  if (line_.size() >= kMaxLineLength) return Step::kRefused;
   insert(static_cast<unsigned char>(key));
   return Step::kEditing;
 }

@@ -14,13 +14,14 @@
 //                   later in a line a character like any other control key
 //   other controls  stored, shown as ^ and a letter (Ctrl-A as ^A)
 //   extended keys   (cursor and function keys but Left) ignored
-// A line holds at most 511 characters; further keys are refused and the caller
-// sounds the bell.
+// A line holds at most kMaxLineLength (511) characters; further keys are
+// refused and the caller sounds the bell.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "console/devices.h"
 #include "console/text_screen.h"
 
 namespace mathsol {
@@ -34,8 +35,6 @@ class LineEditor {
     kDone,     ///< Enter ended the line
     kEnded,    ///< Ctrl-D at the start of the line: no line, input has ended
   };
-
-  static constexpr std::size_t kMaxLength = 511;
 
   explicit LineEditor(TextScreen& screen) : screen_(screen) {}
 

@@ -12,4 +12,12 @@ size_t StringSource::read(char* buf, size_t n) {
   return count;
 }
 
+char* StringSink::reserve(size_t n) {
+  reserved_at_ = text.size();
+  text.resize(reserved_at_ + n);
+  return text.data() + reserved_at_;
+}
+
+void StringSink::commit(size_t n) { text.resize(reserved_at_ + n); }
+
 }  // namespace mathsol

@@ -31,13 +31,26 @@ class StringSource : public ByteSource {
 class StringSink : public ByteSink {
  public:
   void write(std::string_view bytes) override { text += bytes; }
+  char* reserve(size_t n) override;
+  void commit(size_t n) override;
   std::string text;
+
+ private:
+  size_t reserved_at_ = 0;
 };
 
-/// Throws everything written to it away.
+/// Throws everything written to it away; what is written in place goes to a
+/// scratch buffer, so that the in-place writes are made as into a real one.
 class DiscardSink : public ByteSink {
  public:
   void write(std::string_view) override {}
+  char* reserve(size_t n) override {
+    if (scratch_.size() < n) scratch_.resize(n);
+    return scratch_.data();
+  }
+
+ private:
+  std::string scratch_;
 };
 
 }  // namespace mathsol

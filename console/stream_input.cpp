@@ -1,5 +1,6 @@
 #include "console/stream_input.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_->flush();
+  if (std::exchange(lent_from_block_, false)) keep_lent_line();  // the block is read over
   // Left uninitialised (new char[] without "()"): only the bytes read are looked
   // at, and a short run touches (and pays for) only the pages its bytes land in.
   if (!buf_) buf_.reset(new char[kBlock]);
@@ -51,7 +53,7 @@ bool StreamInput::read_line(std::string& line) {
       continue;
     }
     line += static_cast<char>(b);
-    if (++taken == kLinePiece) {
+    if (++taken == kMaxLineLength) {
       // A full piece; its line end still belongs to it when it comes next.
       int after = peek_byte();
       if (after == '\n')
@@ -68,6 +70,34 @@ bool StreamInput::read_line(std::string& line) {
     b = next_byte();
   }
   return true;  // the bytes ended inside a line: it is taken without "\n"
+}
+
+bool StreamInput::take_line() {
+  lent_from_block_ = false;  // the line lent before is given up
+  return lend_from_block() || InputDevice::take_line();
+}
+
+bool StreamInput::lend_from_block() {
+  if (held_ >= 0) return false;
+  // A whole line is at most kMaxLineLength bytes, a CR before its LF and the LF.
+  char* start = buf_.get() + pos_;
+  size_t room = std::min(size_ - pos_, kMaxLineLength + 2);
+  size_t ctrl_z = std::string_view::npos;
+  for (size_t i = 0; i < room; ++i) {
+    if (start[i] == kCtrlZ && ctrl_z == std::string_view::npos) ctrl_z = i;
+    if (start[i] != '\n') continue;
+    bool crlf = i > 0 && start[i - 1] == '\r';
+    size_t length = crlf ? i : i + 1;
+    if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
+    // CR LF ends the line as LF does: the LF is written over the CR, a byte that
+    // is read and done with.
+    if (crlf) start[i - 1] = '\n';
+    pos_ += i + 1;
+    lent_ = {std::string_view(start, length), ctrl_z};
+    lent_from_block_ = true;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace mathsol

@@ -4,7 +4,8 @@
 // getch takes the next byte as it is (no escape decoding). A formatted read that
 // needs input takes the next line: every byte up to and including the next "\n",
 // with a "\r" right before that "\n" dropped; a line of more than 511 bytes
-// before its "\n" is taken in pieces of 511 bytes.
+// before its "\n" is taken in pieces of 511 bytes. A line that stands whole in
+// the block read last is lent to formatted input where it lies, not copied.
 
 #include <memory>
 #include <string>
@@ -22,15 +23,18 @@ class StreamInput : public InputDevice {
 
   int read_key() override;
   bool read_line(std::string& line) override;
+  bool take_line() override;
 
  private:
+  /// Lends the next line where it lies in the block; false when it does not
+  /// stand there whole (it crosses the block's end, or is longer than a piece).
+  bool lend_from_block();
   /// The next byte, or -1 when the bytes have run out.
   int next_byte();
   int peek_byte();
   bool fill();
 
   static constexpr size_t kBlock = 65536;
-  static constexpr size_t kLinePiece = 511;
 
   ByteSource& source_;
   ByteSink* before_wait_;
@@ -39,6 +43,7 @@ class StreamInput : public InputDevice {
   size_t pos_ = 0;
   int held_ = -1;  // one byte put back by the look-ahead of a line end
   bool ended_ = false;
+  bool lent_from_block_ = false;  // lent_ lies in buf_
 };
 
 }  // namespace mathsol

@@ -15,6 +15,8 @@ class StreamOutput : public OutputDevice {
   void clear_screen() override { out_.write("\f"); }
   void write_error(std::string_view bytes) override;
   void flush() override { out_.flush(); }
+  char* reserve(std::size_t n) override { return out_.reserve(n); }
+  void commit(std::size_t n) override { out_.commit(n); }
 
  private:
   ByteSink& out_;

@@ -1,7 +1,6 @@
 # Run by `cmake --install` (see CMakeLists.txt beside it): writes the manual page
-# with the data and program folders of the prefix being installed to, and installs it,
-# compressed as Debian's packages have theirs (gzip -9n: no name, no time
-# stamp) when MATHSOL_MAN_PAGE_GZIP is on.
+# with the data and program folders of the prefix being installed to, and
+# installs it. A Debian package's build compresses it (dh_compress).
 
 foreach(dir MATHSOL_MAN_DIR MATHSOL_DATA_DIR MATHSOL_LIBEXEC_DIR)
   if(NOT IS_ABSOLUTE "${${dir}}")
@@ -13,11 +12,4 @@ set(MATHSOL_INSTALLED_DATA_DIR "${MATHSOL_DATA_DIR}")
 set(MATHSOL_INSTALLED_LIBEXEC_DIR "${MATHSOL_LIBEXEC_DIR}")
 set(page "${MATHSOL_MAN_PAGE_STAGING}/mathsol.1")
 configure_file("${MATHSOL_MAN_PAGE_IN}" "${page}" @ONLY)
-if(MATHSOL_MAN_PAGE_GZIP)
-  execute_process(COMMAND gzip -9nf "${page}" RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "gzip -9n ${page} failed: ${status}")
-  endif()
-  set(page "${page}.gz")
-endif()
 file(INSTALL DESTINATION "${MATHSOL_MAN_DIR}" TYPE FILE FILES "${page}")

@@ -46,7 +46,9 @@ std::string without_pow_errors(std::string text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mathsol;
-  StringSource source(std::string(reinterpret_cast<const char*>(data), size));
+  // Handed out in reads of 61 bytes: lines then cross the input's blocks, and a
+  // line pending for formatted input outlives the block it was lent from.
+  StringSource source(std::string(reinterpret_cast<const char*>(data), size), 61);
   DiscardSink out;
   StringSink err;
   StreamConsole stream(source, out, err);

@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   do {
     std::string line;
     reader.read_line(line);
-    if (line.size() > LineEditor::kMaxLength + 1) fault("line too long", line.size());
+    if (line.size() > kMaxLineLength + 1) fault("line too long", line.size());
   } while (!keys.ran_out());
   return 0;
 }

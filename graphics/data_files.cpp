@@ -29,9 +29,10 @@ template <typename Contents>
 const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
                                                  std::string_view directory, std::string_view file,
                                                  std::size_t limit, Parser<Contents> parse) {
-  auto it = outcomes.find(directory);
-  if (it != outcomes.end()) return it->second;
-  DataFileOutcome<Contents>& outcome = outcomes[std::string(directory)];
+  for (auto& [looked_in, outcome] : outcomes)
+    if (looked_in == directory) return outcome;
+  DataFileOutcome<Contents>& outcome =
+      outcomes.emplace_back(directory, DataFileOutcome<Contents>{}).second;
   std::optional<std::filesystem::path> path = locate(directory, file);
   std::vector<unsigned char> bytes;
   Contents contents;

@@ -6,7 +6,7 @@
 // from there on.
 
 #include <filesystem>
-#include <map>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,8 +44,11 @@ class DataFiles {
   const FontOutcome& gothic_font(std::string_view directory);
 
  private:
+  /// Outcomes by directory, in the order first asked for. A run asks for one or
+  /// two directories, at every initgraph, so a look along them is the quickest
+  /// find; a list, so that an outcome handed out stays where it is.
   template <typename Contents>
-  using Outcomes = std::map<std::string, DataFileOutcome<Contents>, std::less<>>;
+  using Outcomes = std::list<std::pair<std::string, DataFileOutcome<Contents>>>;
   template <typename Contents>
   using Parser = bool (*)(std::span<const unsigned char> bytes, Contents& out, std::string* err);
 

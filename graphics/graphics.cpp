@@ -55,7 +55,7 @@ void Graphics::setcolor(int colour) {
 
 void Graphics::outtextxy(int x, int y, std::string_view text) {
   require_graphics();
-  screen_.add(DrawnText{std::string(text), x, y, colour_, font_, size_}, justify_h_, justify_v_);
+  screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
 }
 
 const std::vector<DrawnText>& Graphics::texts() const { return screen_.placed(); }

@@ -30,14 +30,17 @@ void ScreenTexts::clear(std::string_view directory) {
   directory_ = directory;
   gothic_ = nullptr;
   unplaced_.clear();
+  chars_.clear();
   texts_.clear();
   origins_.clear();
   rendered_ = 0;
   stale_ = true;
 }
 
-void ScreenTexts::add(DrawnText asked, int justify_h, int justify_v) {
-  unplaced_.push_back({std::move(asked), justify_h, justify_v});
+void ScreenTexts::add(const AskedText& a) {
+  unplaced_.push_back(
+      {chars_.size(), a.text.size(), a.x, a.y, a.colour, a.font, a.size, a.justify_h, a.justify_v});
+  chars_.append(a.text);
 }
 
 const StrokeFont* ScreenTexts::gothic_font() {
@@ -51,16 +54,17 @@ const std::string& ScreenTexts::font_error() const {
 }
 
 const std::vector<DrawnText>& ScreenTexts::placed() {
-  for (Unplaced& u : unplaced_) {
-    const StrokeFont* font = in_gothic(u.text) ? gothic_font() : nullptr;
-    place(std::move(u), font);
+  for (const Unplaced& u : unplaced_) {
+    const StrokeFont* font = u.font == kGothicFont ? gothic_font() : nullptr;
+    place(u, font);
   }
   unplaced_.clear();
+  chars_.clear();
   return texts_;
 }
 
-void ScreenTexts::place(Unplaced u, const StrokeFont* font) {
-  DrawnText& t = u.text;
+void ScreenTexts::place(const Unplaced& u, const StrokeFont* font) {
+  DrawnText t{chars_.substr(u.at, u.length), u.x, u.y, u.colour, u.font, u.size};
   TextExtent extent;
   if (font) {
     extent = stroke_text_extent(*font, t.text, stroke_scale(t.size));

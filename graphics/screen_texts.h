@@ -4,7 +4,10 @@
 // drawn, placed (its box worked out) when the texts are next looked at, and put
 // into the pixels when the frame is next asked for, each text once. The gothic
 // font is looked for when the first text in it is placed, at most once a screen,
-// so that a run that never looks at its texts never reads the font.
+// so that a run that never looks at its texts never reads the font. Until then a
+// text is its characters in one buffer of the screen's and a few numbers: a run
+// that never looks (the stream face) allocates nothing for its screens once the
+// first has made the room.
 
 #include <cstddef>
 #include <memory>
@@ -36,6 +39,15 @@ struct DrawnText {
   int width = 0, height = 0;
 };
 
+/// A text as outtextxy was asked to draw it, with the settings then in force.
+struct AskedText {
+  std::string_view text;
+  int x = 0, y = 0;
+  int colour = 15, font = 0, size = 1;
+  int justify_h = 0,
+      justify_v = 2;  ///< horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top
+};
+
 class ScreenTexts {
  public:
   /// files: where the gothic font is loaded from.
@@ -44,10 +56,8 @@ class ScreenTexts {
   /// Starts a new screen with no texts, its font in directory (a DOS path), and
   /// a blank frame.
   void clear(std::string_view directory);
-  /// Records a text as it was asked for (text, point, colour, font and size) with
-  /// the justification then in force: horizontal 0 left, 1 centre, 2 right;
-  /// vertical 0 bottom, 1 centre, 2 top.
-  void add(DrawnText asked, int justify_h, int justify_v);
+  /// Records a text as it was asked for.
+  void add(const AskedText& asked);
 
   /// The texts, placed, in the order drawn.
   const std::vector<DrawnText>& placed();
@@ -58,10 +68,10 @@ class ScreenTexts {
   const std::string& font_error() const;
 
  private:
-  /// A text not placed yet, with the justification it was drawn with.
+  /// A text not placed yet: as it was asked for, its characters in chars_.
   struct Unplaced {
-    DrawnText text;
-    int justify_h, justify_v;
+    std::size_t at, length;  ///< of its characters in chars_
+    int x, y, colour, font, size, justify_h, justify_v;
   };
   /// Where a placed text's drawing starts: its box's corner before it was held to int.
   struct Origin {
@@ -72,7 +82,7 @@ class ScreenTexts {
   /// null when it cannot be.
   const StrokeFont* gothic_font();
   /// Works out the box of a text, in font when given, else in the 8x8 font.
-  void place(Unplaced u, const StrokeFont* font);
+  void place(const Unplaced& u, const StrokeFont* font);
   /// Draws the placed texts that are not in the frame yet.
   void render(const GlyphSet8x8* glyphs);
 
@@ -81,6 +91,7 @@ class ScreenTexts {
   const DataFiles::FontOutcome* gothic_ = nullptr;  // looked for on this screen
 
   std::vector<Unplaced> unplaced_;      // drawn after the last text placed
+  std::string chars_;                   // the characters of unplaced_
   std::vector<DrawnText> texts_;        // placed
   std::vector<Origin> origins_;         // of texts_
   std::unique_ptr<Framebuffer> frame_;  // made when first asked for

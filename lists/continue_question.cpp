@@ -4,7 +4,7 @@
 
 namespace mathsol {
 
-bool ask_to_continue(Console& con, std::string_view question) {
+bool ask_to_continue(Console& con, FormatText question) {
   con.printf(question);
   // Only what is pending before the answer goes: whatever follows the answer on
   // its line stays for the element read that comes next ("y5" continues with 5).

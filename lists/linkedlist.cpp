@@ -34,6 +34,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void linkedlist(Pc& pc) { run_menu<kMenu>(pc); }
+Next linkedlist(Pc& pc) { return run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

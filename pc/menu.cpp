@@ -17,7 +17,7 @@ const MenuItem* item_of(const Menu& menu, Integer choice) {
 
 }  // namespace
 
-void run_menu(Pc& pc, const Menu& menu, std::string_view screen) {
+Next run_menu(Pc& pc, const Menu& menu, FormatText screen) {
   auto& con = pc.con;
   // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
   for (;;) {
@@ -28,14 +28,14 @@ void run_menu(Pc& pc, const Menu& menu, std::string_view screen) {
       name(pc);
       con.exit(1);
     }
-    if (!menu.selected.empty()) con.printf(menu.selected, {choice});
+    if (!menu.selected.text().empty()) con.printf(menu.selected, {choice});
     const MenuItem* item = item_of(menu, choice);
     if (item)
       item->run(pc);
     else
       con.printf(menu.wrong_choice);
-    if (!menu.prompts || !(item || menu.wrong_choice_prompts)) return;
-    ask_return_prompts(con, *menu.prompts);
+    if (!menu.prompts || !(item || menu.wrong_choice_prompts)) return Next::kGoOn;
+    if (ask_return_prompts(con, *menu.prompts) == Next::kRestartMain) return Next::kRestartMain;
   }
 }
 

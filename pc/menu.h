@@ -25,8 +25,8 @@ struct Menu {
   std::string_view head = {};              ///< printed after the clear screen, before the items
   std::span<const MenuItem> items = {};    ///< in the order of their lines
   std::string_view foot = {};              ///< printed after the item lines
-  std::string_view selected = {};          ///< printed with a choice other than 0 ("%d"), if any
-  std::string_view wrong_choice = {};      ///< printed for a choice that has no item
+  FormatText selected = {};                ///< printed with a choice other than 0 ("%d"), if any
+  FormatText wrong_choice = {};            ///< printed for a choice that has no item
   const ReturnPrompts* prompts = nullptr;  ///< asked after an item; none: the menu returns
   bool wrong_choice_prompts = false;       ///< a wrong choice is followed by the prompts too
 };
@@ -38,7 +38,7 @@ struct Menu {
 template <std::size_t N>
 struct MenuScreen {
   char text[N] = {};
-  constexpr std::string_view view() const { return {text, N}; }
+  constexpr FormatText view() const { return std::string_view(text, N); }
 };
 
 /// The length of the menu's joined screen.
@@ -70,14 +70,16 @@ inline constexpr auto kMenuScreen = join_screen<screen_length(M)>(M);
 
 /// Shows the menu (screen is its joined screen), reads the choice and runs its
 /// item. Choice 0 (also typed as 00) shows the second title screen and ends the
-/// program through exit(1). Yes at back-to-previous shows the menu again; it
-/// returns where it asks no prompts.
-void run_menu(Pc& pc, const Menu& menu, std::string_view screen);
+/// program through exit(1). Yes at back-to-previous shows the menu again. It
+/// returns kGoOn where it asks no prompts, and kRestartMain after yes at
+/// back-to-main.
+Next run_menu(Pc& pc, const Menu& menu, FormatText screen);
 
 /// run_menu of the menu M, with its screen joined when the program is compiled.
 template <const Menu& M>
-void run_menu(Pc& pc) {
-  run_menu(pc, M, kMenuScreen<M>.view());
+Next run_menu(Pc& pc) {
+  constexpr FormatText screen = kMenuScreen<M>.view();
+  return run_menu(pc, M, screen);
 }
 
 }  // namespace mathsol

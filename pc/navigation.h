@@ -2,9 +2,11 @@
 // Going round the menus in constant memory.
 //
 // The program navigates by calling a menu again, never returning. Nothing ever
-// follows a nested call of main, so "call main anew" unwinds to the top and runs
-// main again (restart_main); a menu that calls itself anew runs the next turn of
-// a loop in the same activation. The screens and outcomes stay those of the calls.
+// follows a nested call of main, so "call main anew" returns up to the top, which
+// runs main again: the menus' loops hand Next::kRestartMain back to their callers,
+// each of which returns it at once. A menu that calls itself anew runs the next
+// turn of a loop in the same activation. The screens and outcomes stay those of
+// the calls. Only the stops travel as exceptions.
 
 #include <string_view>
 
@@ -12,23 +14,21 @@
 
 namespace mathsol {
 
-/// Thrown by restart_main and caught by run_program, which runs main anew.
-struct RestartMain {};
-
-/// "Call main anew": the running sum and product, the pending input and the
-/// display mode stay as they are.
-[[noreturn]] void restart_main();
+/// Where the program goes after a menu's loop returns: on from its caller, or
+/// back to the top to run main anew ("call main anew": the running sum and
+/// product, the pending input and the display mode stay as they are).
+enum class [[nodiscard]] Next{kGoOn, kRestartMain};
 
 /// The yes key of every question: y or Y.
 constexpr bool is_yes_key(int key) { return key == 'y' || key == 'Y'; }
 
 /// Prints question, then reads one key; true on the yes key.
-bool ask_yes(Console& con, std::string_view question);
+bool ask_yes(Console& con, FormatText question);
 
 /// The two questions asked after a menu's item, in that menu's wording.
 struct ReturnPrompts {
-  std::string_view back_to_previous;  ///< the whole text, its leading line end included
-  std::string_view back_to_main;
+  FormatText back_to_previous;  ///< the whole text, its leading line end included
+  FormatText back_to_main;
   bool abort_when_declined = false;  ///< no at both ends through abort, not exit(1)
 };
 
@@ -38,9 +38,8 @@ inline constexpr ReturnPrompts kReturnPrompts = {
     "              <<<|| BACK TO MAIN MENU PRESS Y/N\n",
 };
 
-/// Asks back-to-previous and returns on yes; otherwise asks back-to-main, where
-/// yes restarts main and no ends the program (exit(1), or abort where the
-/// prompts say so).
-void ask_return_prompts(Console& con, const ReturnPrompts& prompts);
+/// Asks back-to-previous: kGoOn on yes. Otherwise asks back-to-main, where yes is
+/// kRestartMain and no ends the program (exit(1), or abort where the prompts say so).
+Next ask_return_prompts(Console& con, const ReturnPrompts& prompts);
 
 }  // namespace mathsol

@@ -8,8 +8,8 @@
 #            the program in build/ (scripts/run.sh)
 #   test     that and what the test suite needs; builds everything in build/,
 #            with the tests (scripts/test.sh)
-#   package  that and what making the Debian package needs; builds
-#            build-package/ (Release, prefix /usr) for scripts/package.sh
+#   package  that and what making the Debian package needs: the Build-Depends
+#            of debian/control (scripts/package.sh builds it); nothing is built
 #   web      what building the web page and its browser tests need (scripts/web.sh
 #            builds it, scripts/test_web.sh tests it); nothing is built here
 #
@@ -61,11 +61,16 @@ test_packages=(
   libbenchmark-dev
   strace
   dpkg-dev
+  debhelper
   lintian
+  autopkgtest
+  mandoc
   clang-format
 )
+# What the package's build needs is debian/control's Build-Depends; these read it.
 package_packages=(
   dpkg-dev
+  debhelper
 )
 # The web page: emscripten, whose tools run on nodejs; the browser tests:
 # chromium, and npm for Playwright. A nodejs from elsewhere that brings its own
@@ -113,9 +118,29 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return
   echo "setup: installing ${missing[*]} (apt-get; this may take minutes)" >&2
+  quiet_apt_get install "${missing[@]}"
+}
+
+# The Build-Depends of debian/control that are missing, by apt-get build-dep.
+install_build_depends() {
+  local unmet
+  unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p')
+  [ -z "$unmet" ] && return
+  echo "setup: installing the Build-Depends $unmet (apt-get build-dep)" >&2
+  quiet_apt_get build-dep ./
+}
+
+# quiet_apt_get COMMAND ARGS...: apt-get COMMAND -y after apt-get update, its
+# output shown only when it fails.
+quiet_apt_get() {
+  local command=$1
+  shift
   log=$(mktemp)
-  update_package_lists
-  if ! apt_get install -y -qq --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+  update_package_lists || {
+    rm -f "$log"
+    return 1
+  }
+  if ! apt_get "$command" -y -qq --no-install-recommends "$@" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     return 1
@@ -150,17 +175,6 @@ case $kind in
     fi
     scripts/build.sh build
     ;;
-  package)
-    # Debian's build flags (hardening), and the shared libraries: a Debian
-    # package embeds no copies of them (see cmake/packaging.cmake).
-    configure build-package "Release, prefix /usr, for the Debian package" \
-      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      -DMATHSOL_TESTS=OFF -DMATHSOL_STATIC=OFF -DMATHSOL_STATIC_TERMINAL_LIBS=OFF \
-      -DMATHSOL_DEBIAN_LAYOUT=ON
-    scripts/build.sh build-package
-    ;;
+  package) install_build_depends ;;
   web) ;;
 esac

@@ -4,11 +4,13 @@
 # CMake preset asan, in build-asan/, which also holds the fuzz targets), and
 # then a short run of every fuzz target. MATHSOL_FUZZ_SECONDS sets that run's
 # length (10 seconds). Last, the Debian package is made, unpacked and run
-# (scripts/test_package.sh).
+# (scripts/test_package.sh). Each step shows a progress line and every failure
+# in full, not a line per passing test; CMAKE_BUILD_PARALLEL_LEVEL sets the jobs
+# of every build and test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
-ctest --test-dir build -j"$(nproc)" --output-on-failure
+scripts/run_ctest.sh build
 
 cmake --preset asan >/dev/null
 scripts/build.sh build-asan
@@ -24,7 +26,7 @@ if build-asan/bin/mathsol </dev/null 2>&1 >/dev/null | grep -q 'LeakSanitizer ha
   echo "scripts/test.sh: LeakSanitizer cannot run here (ptrace is refused): leak checks are off" >&2
   ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 fi
-ctest --test-dir build-asan -j"$(nproc)" --output-on-failure
+scripts/run_ctest.sh build-asan
 fuzz/run.sh "${MATHSOL_FUZZ_SECONDS:-10}" build-asan
 scripts/test_package.sh
 scripts/test_web.sh

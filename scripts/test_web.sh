@@ -11,9 +11,16 @@ scripts/web.sh
 png=build/tests/pc/second_title_screen.png
 if [ ! -f "$png" ]; then
   scripts/setup.sh test >/dev/null
-  ctest --test-dir build -R '^TitleScreens\.' --output-on-failure >/dev/null
+  scripts/run_ctest.sh build -R '^TitleScreens\.' >/dev/null
 fi
 
 cd web
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
-MATHSOL_TITLE_PNG="$PWD/../$png" npx playwright test
+# npm's report only when it fails; the tests as dots, and every failure in full.
+log=$(mktemp)
+if ! PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
+MATHSOL_TITLE_PNG="$PWD/../$png" npx playwright test --reporter=dot

@@ -11,10 +11,9 @@ namespace mathsol {
 
 namespace {
 
-/// The closing key read: yes starts over, any other key ends the program.
-[[noreturn]] void closing_key_read(Pc& pc) {
-  if (is_yes_key(pc.con.getch())) restart_main();
-  pc.con.exit(1);
+/// The closing key read: yes returns, to start over; any other key ends the program.
+void closing_key_read(Pc& pc) {
+  if (!is_yes_key(pc.con.getch())) pc.con.exit(1);
 }
 
 void clear_screen(Pc& pc) { pc.con.clrscr(); }
@@ -24,7 +23,7 @@ void new_line(Pc& pc) { pc.con.printf("\n"); }
 /// either case, its sub-menu, and what is done before its first and second call.
 struct Branch {
   char upper, lower;
-  void (*submenu)(Pc&);
+  Next (*submenu)(Pc&);
   void (*before_first)(Pc&);
   void (*before_again)(Pc&);
 };
@@ -36,19 +35,20 @@ constexpr Branch kBranches[] = {
     {'D', 'd', manipulat, nullptr, nullptr},
 };
 
-/// A branch: the sub-menu, then main's own return prompts.
-[[noreturn]] void run_branch(Pc& pc, const Branch& branch) {
+/// A branch: the sub-menu, then main's own return prompts. Returns to start over.
+void run_branch(Pc& pc, const Branch& branch) {
   if (branch.before_first) branch.before_first(pc);
-  branch.submenu(pc);
-  ask_return_prompts(pc.con, kReturnPrompts);  // returns only on yes at back-to-previous
+  if (branch.submenu(pc) == Next::kRestartMain) return;
+  if (ask_return_prompts(pc.con, kReturnPrompts) == Next::kRestartMain) return;
   if (branch.before_again) branch.before_again(pc);
-  branch.submenu(pc);
+  if (branch.submenu(pc) == Next::kRestartMain) return;
   closing_key_read(pc);
 }
 
-[[noreturn]] void dispatch(Pc& pc, char list) {
+/// Runs the branch of the main menu's choice list; returns to start over.
+void dispatch(Pc& pc, char list) {
   for (const Branch& branch : kBranches) {
-    if (list == branch.upper || list == branch.lower) run_branch(pc, branch);
+    if (list == branch.upper || list == branch.lower) return run_branch(pc, branch);
   }
   pc.con.printf("           <<<|| Do U want to start again Press Y or N||>>>\n");
   closing_key_read(pc);
@@ -59,16 +59,18 @@ constexpr Branch kBranches[] = {
 char caselist(Pc& pc) {
   auto& con = pc.con;
   con.clrscr();
-  con.printf("                 *************MAIN MENU*************\n");
-  con.printf("              \n");
-  con.printf("                               \n");
-  con.printf("          \t A. Calculation           \n");
-  con.printf("\t         B. Linked Lists in C\n");
-  con.printf("\t         C. Operation on bits in C\n");
-  con.printf("          \t D. Manipulation on character & string in 'c'\n");
-  con.printf("                    Press 1 to exit");
-  con.printf("\n");
-  con.printf("          Enter your choice? <E.g. press A for calculation>\n ");
+  // The whole menu as one text: what printing its lines one by one shows.
+  con.printf(
+      "                 *************MAIN MENU*************\n"
+      "              \n"
+      "                               \n"
+      "          \t A. Calculation           \n"
+      "\t         B. Linked Lists in C\n"
+      "\t         C. Operation on bits in C\n"
+      "          \t D. Manipulation on character & string in 'c'\n"
+      "                    Press 1 to exit"
+      "\n"
+      "          Enter your choice? <E.g. press A for calculation>\n ");
   // When the input has ended no character is read: the choice is then a blank,
   // which leads to the start-again prompt like any other unlisted choice.
   char v = ' ';
@@ -82,25 +84,22 @@ void main(Pc& pc) {
   auto& con = pc.con;
   first_title_screen(pc);
   name(pc);
-  con.printf("\n\n");
-  con.printf("                  Do you want to start the application ?\n");
-  con.printf("                    <<<Press Y/y for 'Yes' N/n for 'No'>>>\n");
+  con.printf(
+      "\n\n"
+      "                  Do you want to start the application ?\n"
+      "                    <<<Press Y/y for 'Yes' N/n for 'No'>>>\n");
   if (!is_yes_key(con.getch())) {
     con.printf(kReturnPrompts.back_to_main);
-    closing_key_read(pc);
+    return closing_key_read(pc);
   }
   dispatch(pc, caselist(pc));
 }
 
 Stop run_program(Pc& pc) {
-  for (;;) {
-    try {
-      main(pc);
-    } catch (const RestartMain&) {
-      continue;
-    } catch (const Stop& stop) {
-      return stop;
-    }
+  try {
+    for (;;) main(pc);  // every return of main is a restart
+  } catch (const Stop& stop) {
+    return stop;
   }
 }
 

@@ -7,8 +7,9 @@
 namespace mathsol {
 
 /// The program: the first title screen, the second (name), the start question, the
-/// main menu and its dispatch. Never returns: it ends in a Stop or a restart.
-[[noreturn]] void main(Pc& pc);
+/// main menu and its dispatch. It returns only to start over (a yes that calls main
+/// anew); every other end is a Stop.
+void main(Pc& pc);
 /// Prints the main menu and returns the character read as the choice; "1" ends the
 /// program through exit(1).
 char caselist(Pc& pc);

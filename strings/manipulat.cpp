@@ -31,6 +31,6 @@ constexpr Menu kMenu = {
 
 }  // namespace
 
-void manipulat(Pc& pc) { run_menu<kMenu>(pc); }
+Next manipulat(Pc& pc) { return run_menu<kMenu>(pc); }
 
 }  // namespace mathsol

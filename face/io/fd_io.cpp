@@ -46,6 +46,15 @@ void FdSink::write_beyond(std::string_view bytes) {
   used_ = bytes.size();
 }
 
+char* FdSink::reserve(size_t n) {
+  if (n > kBuffer) return nullptr;
+  if (!buf_ || n > kBuffer - used_) {
+    flush();
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
+  }
+  return buf_.get() + used_;
+}
+
 void FdSink::flush() {
   send(buf_.get(), used_);
   used_ = 0;

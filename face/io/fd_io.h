@@ -43,6 +43,8 @@ class FdSink : public ByteSink {
   ~FdSink() override { send(buf_.get(), used_); }
   void write(std::string_view bytes) override;
   void flush() override;
+  char* reserve(size_t n) override;
+  void commit(size_t n) override { used_ += n; }
 
  private:
   /// write of bytes that the buffer cannot take (or before it is made); kept out

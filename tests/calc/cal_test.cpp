@@ -133,7 +133,7 @@ TEST(Cal, EachChoiceRunsItsItem) {
 
 TEST(Cal, YesAtBackToMainRestartsMain) {
   testing::Machine m("13\nnY");
-  EXPECT_THROW(cal(m.pc()), RestartMain);
+  EXPECT_EQ(cal(m.pc()), Next::kRestartMain);
   EXPECT_TRUE(m.out().ends_with(kPrevious + kMain));
 }
 

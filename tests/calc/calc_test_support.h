@@ -1,6 +1,7 @@
 #pragma once
 // Running one routine of the calculation menu on scripted keys.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ struct Outcome {
 };
 
 /// Runs routine on keys in a fresh machine, starting from the given statics.
-inline Outcome run_routine(void (*routine)(Pc&), std::string keys, ProgramStatics statics = {}) {
+inline Outcome run_routine(const std::function<void(Pc&)>& routine, std::string keys,
+                           ProgramStatics statics = {}) {
   Machine m(std::move(keys));
   m.pc().statics = statics;
   auto stop = m.run(routine);

@@ -80,6 +80,13 @@ TEST(Format, MissingOrMismatchedArguments) {
 TEST(Format, HugeWidthsAreClamped) {
   EXPECT_EQ(format("%99999999d", {1}).size(), 4096u);
   EXPECT_LE(format("%.99999999f", {1.0}).size(), 4100u);
+  // The longest conversions there are still fit the room one conversion is given.
+  EXPECT_EQ(format("%+.9999f", {-DBL_MAX}).size(), 1u + 309 + 1 + 4096);
+  EXPECT_EQ(format("%-9999.9999d|", {-32768}).size(), 4097u + 1);
+  EXPECT_EQ(format("%9999.9999d", {-32768}), "-" + std::string(4091, '0') + "32768");
+  std::string word(10000, 'w');
+  EXPECT_EQ(format("<%5000s>", {std::string_view(word)}), "<" + word + ">");
+  EXPECT_EQ(format("<%5000s>", {"ab"}), "<" + std::string(4094, ' ') + "ab>");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(LineReader, EndsOfALineAndWhatTheFaceIsTold) {
 }
 
 TEST(LineReader, AFullLineRefusesKeysAndGoesOn) {
-  std::vector<int> keys(LineEditor::kMaxLength + 2, 'x');
+  std::vector<int> keys(kMaxLineLength + 2, 'x');
   keys.push_back(13);
   ListedKeys source(keys);
   TextScreen screen;
@@ -77,7 +77,7 @@ TEST(LineReader, AFullLineRefusesKeysAndGoesOn) {
   LineReader reader(source, screen, echo);
   std::string line;
   EXPECT_TRUE(reader.read_line(line));
-  EXPECT_EQ(line, std::string(LineEditor::kMaxLength, 'x') + "\n");
+  EXPECT_EQ(line, std::string(kMaxLineLength, 'x') + "\n");
   EXPECT_EQ(echo.log.substr(echo.log.size() - 3), "rrd");
 }
 

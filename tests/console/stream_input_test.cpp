@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "console/formatted_input.h"
 #include "support.h"
 
 namespace mathsol {
@@ -38,6 +39,53 @@ TEST(StreamInput, LongLinesComeInPiecesOf511) {
     EXPECT_EQ(lines[3], a511 + "\n");
     EXPECT_EQ(lines[4], "z\n");
   }
+}
+
+TEST(StreamInput, LentLinesAreTheLinesReadLineGives) {
+  // take_line lends a line where it lies in the block when it can, and copies it
+  // where it cannot: either way it must be read_line's line, Ctrl-Z found.
+  std::string a510(510, 'a'), a511(511, 'a');
+  const std::string texts[] = {
+      "1\n2 3\n\nx",
+      "x\r\ny\r\r\n\r\n\rz\n",  // CR LF, a CR before it, a lone CR
+      a511 + "\n" + a510 + "\r\n" + a511 + "\r\n" + a510 + "\r\r\n",
+      a511 + "b\n" + a511 + "\rc\n" + a511 + "\r",  // just beyond a piece
+      "1\x1a"
+      "2\n\x1a\n" +
+          a511 + "\x1a\n",
+  };
+  for (const std::string& text : texts) {
+    for (size_t chunk : {1u, 7u, 4096u}) {
+      SCOPED_TRACE(::testing::Message() << "chunk " << chunk << ", text of " << text.size());
+      StringSource taken_bytes(text, chunk);
+      StreamInput taken(taken_bytes);
+      std::vector<std::string> expected = lines_of(text, chunk);
+      for (const std::string& line : expected) {
+        ASSERT_TRUE(taken.take_line());
+        EXPECT_EQ(taken.lent().bytes, line);
+        EXPECT_EQ(taken.lent().ctrl_z, line.find(kCtrlZ));
+      }
+      EXPECT_FALSE(taken.take_line());
+    }
+  }
+}
+
+TEST(StreamInput, ALentLineOutlivesItsBlock) {
+  // Keys read past the block's end read the next block over the first: the line
+  // lent from it must be kept.
+  StringSource source("k12 34\nab" + std::string(9, 'x'), 9);
+  StreamInput input(source);
+  FormattedInput reads(input);
+  EXPECT_EQ(input.read_key(), 'k');  // the first block is read
+  Integer n = 0;
+  ASSERT_TRUE(reads.read_int(n));
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(input.read_key(), 'a');
+  EXPECT_EQ(input.read_key(), 'b');
+  EXPECT_EQ(input.read_key(), 'x');  // the next block, read where the line was
+  EXPECT_EQ(reads.pending(), " 34\n");
+  ASSERT_TRUE(reads.read_int(n));
+  EXPECT_EQ(n, 34);
 }
 
 TEST(StreamInput, KeysAndLinesShareOneStream) {

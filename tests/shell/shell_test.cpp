@@ -26,7 +26,7 @@ const std::string kAgain = std::string(kStartAgain);
 
 /// What a sub-menu prints when it runs alone on these keys: main's own texts
 /// around it are what these tests check.
-std::string alone(void (*menu)(Pc&), std::string keys) {
+std::string alone(Next (*menu)(Pc&), std::string keys) {
   testing::Machine m(std::move(keys));
   m.run(menu);
   return m.out();

@@ -30,14 +30,12 @@ MenuRun run_menu(const std::string& keys, testing::Machine* machine = nullptr) {
   testing::Machine local(keys);
   testing::Machine& m = machine ? *machine : local;
   End end = End::kReturned;
-  try {
-    auto stop = m.run(manipulat);
-    if (stop)
-      end = (stop->kind() == StopKind::kExit && stop->status() == 1) ? End::kExit1 : End::kReturned;
-    EXPECT_TRUE(!stop || end == End::kExit1) << "an unexpected stop";
-  } catch (const RestartMain&) {
-    end = End::kRestartMain;
-  }
+  auto stop = m.run([&](Pc& pc) {
+    if (manipulat(pc) == Next::kRestartMain) end = End::kRestartMain;
+  });
+  if (stop)
+    end = (stop->kind() == StopKind::kExit && stop->status() == 1) ? End::kExit1 : End::kReturned;
+  EXPECT_TRUE(!stop || end == End::kExit1) << "an unexpected stop";
   return {m.out(), end, std::string(m.con().input().pending())};
 }
 

@@ -45,13 +45,13 @@ TEST(WebKeyboard, LinesAreTypedWithTheLineEditor) {
 TEST(WebKeyboard, AKeyPastAFullLineRingsTheBell) {
   TextScreen screen;
   KeyQueue keys;
-  std::vector<int> script(LineEditor::kMaxLength + 2, '7');
+  std::vector<int> script(kMaxLineLength + 2, '7');
   script.push_back(13);
   ScriptedWaiter waiter(script);
   WebKeyboard keyboard(keys, waiter, screen);
   std::string line;
   ASSERT_TRUE(keyboard.read_line(line));
-  EXPECT_EQ(line, std::string(LineEditor::kMaxLength, '7') + "\n");
+  EXPECT_EQ(line, std::string(kMaxLineLength, '7') + "\n");
   EXPECT_EQ(waiter.bells, 2);
 }
 
