@@ -381,7 +381,9 @@ std::string run_case(Script& script, const fs::path& log, int& status, std::stri
   if (left_on(output, "\x1b[?25l", "\x1b[?25h")) fault += "the cursor was left hidden; ";
   if (left_on(output, "\x1b[?1049h", "\x1b[?1049l")) fault += "the alternate screen was left on; ";
   for (const auto& entry : fs::directory_iterator(log.parent_path()))
-    if (entry.path().filename().string().starts_with(log.filename().string()))
+    // (An empty one is a sanitizer's log opened by a process that a signal then ended.)
+    if (entry.path().filename().string().starts_with(log.filename().string()) &&
+        entry.file_size() > 0)
       fault += "a sanitizer report: " + entry.path().string() + "; ";
   return fault;
 }
