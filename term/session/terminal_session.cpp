@@ -150,13 +150,17 @@ void TerminalSession::restore() {
 
 void TerminalSession::resume() {
   if (undo_.empty()) return;
-  if (modes_.given_back()) {
+  bool given_back = modes_.given_back();
+  // The program's modes first: in the found ones the terminal may have been
+  // told to stop its output (Ctrl-S) meanwhile, and turning flow control off
+  // starts it again, so that the writes below cannot wait for ever.
+  reset_prog_mode();
+  if (given_back) {
     // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
     // mode again; the cursor is visible, as the restore left it.
     write(terminfo_string("smcup") + terminfo_string("smkx"));
     curs_set(1);
   }
-  reset_prog_mode();
   modes_.rearm();
   update_size();
 }

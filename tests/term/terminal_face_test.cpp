@@ -325,6 +325,23 @@ TEST(TerminalFace, KeysThatComeWithAStopDoNotLeaveItReadingInTheShellsModes) {
   expect_restored(t);
 }
 
+TEST(TerminalFace, OutputStoppedWhileItWasSuspendedDoesNotHoldItWhenContinued) {
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  to_main_menu(t);
+  t.send_signal(SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped());
+  t.type("\x13");  // Ctrl-S in the shell's modes: the terminal stops its output
+  t.settle(50);
+  t.send_signal(SIGCONT);
+  ASSERT_TRUE(t.wait_until([&] { return t.alternate_screen(); })) << t.screen();
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
 TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
   PtyTerminal t;
   ASSERT_TRUE(t.wait_for(kPressAnyKey));
