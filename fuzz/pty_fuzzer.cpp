@@ -205,8 +205,11 @@ PtyOptions random_options(Pieces& p, const std::string& program) {
     o.width_px = p.below(65536);
     o.height_px = p.below(65536);
   }
+  // Not through the emulator: libvterm itself has crashed on what a long script
+  // made the program write. The checks read the output and the modes instead.
+  o.emulate = false;
   o.answer = !p.one_in(4);
-  if (p.one_in(2)) o.attributes_answer = "\x1b[?62;4;22c";
+  o.attributes_answer = o.answer ? (p.one_in(2) ? "\x1b[?62;4;22c" : "\x1b[?62;22c") : "";
   if (p.one_in(2))
     o.graphics_answer =
         "\x1b[?2;0;" + std::to_string(p.below(5000)) + ";" + std::to_string(p.below(5000)) + "S";

@@ -186,7 +186,7 @@ bool PtyTerminal::pump(int timeout_ms) {
     got_any = true;
     std::string_view got(buf, static_cast<std::size_t>(n));
     output_ += got;
-    vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
+    if (options_.emulate) vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
     if (!options_.attributes_answer.empty() || !options_.graphics_answer.empty()) answer(got);
   }
 }

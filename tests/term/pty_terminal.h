@@ -30,6 +30,9 @@ struct PtyOptions {
   std::vector<std::string> env;
   /// Whether the emulator's answers (device attributes) reach the program.
   bool answer = true;
+  /// Whether the output goes through the emulator (libvterm) at all; without it
+  /// the screen stays blank and only attributes_answer and graphics_answer answer.
+  bool emulate = true;
   /// An answer of our own to the device-attributes query, instead of libvterm's.
   std::string attributes_answer;
   /// An answer to the graphics-attributes query (XTSMGRAPHICS, ESC [ ? 2 ; 1 S);
