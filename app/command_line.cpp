@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "face/control_escape.h"
+#include "face/control_escapes.h"
 #include "face/io/fd_io.h"
 #include "face/io/write_all.h"
 

@@ -9,13 +9,16 @@
 // mathsol-terminal (libexec/mathsol/), which runs the terminal face when standard output
 // is a terminal too, the keyboard face otherwise (mathsol | tee log, mathsol >
 // log). The terminal code and its libraries stand in that program only, so that
-// a script's run of this one starts without them. When it cannot be started,
-// mathsol says so on standard error and ends with status 127, as a shell does
-// for a command it cannot run.
+// a script's run of this one starts without them. It is sought beside mathsol's
+// own tree first, then in the tree mathsol was built for (app/program_place.h).
+// When neither can be started, mathsol says so on standard error, naming each
+// place tried, and ends with status 127, as a shell does for a command it
+// cannot run.
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -31,10 +34,16 @@ namespace {
 [[noreturn]] void end_at_once(int status) { ::_exit(status); }
 
 int hand_to_terminal_program() {
-  std::string path = mathsol::terminal_program().string();
-  char* argv[] = {path.data(), nullptr};
-  ::execv(path.c_str(), argv);
-  std::string complaint = "mathsol: cannot run " + path + ": " + std::strerror(errno) + "\n";
+  std::string complaint = "mathsol: cannot run ";
+  const char* before = "";
+  for (const auto& program : mathsol::terminal_programs()) {
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    ::execv(path.c_str(), argv);
+    complaint += before + path + ": " + std::strerror(errno);
+    before = "; nor ";
+  }
+  complaint += "\n";
   ssize_t ignored = ::write(2, complaint.data(), complaint.size());
   (void)ignored;
   return 127;
@@ -43,6 +52,10 @@ int hand_to_terminal_program() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with EFBIG and is told as a write
+  // error, rather than the process dying by SIGXFSZ with its output cut. The
+  // terminal program started below inherits this.
+  ::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1)
     if (auto status = mathsol::answer_command_line({argv + 1, argv + argc})) return *status;
   if (::isatty(0)) return hand_to_terminal_program();

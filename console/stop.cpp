@@ -37,6 +37,10 @@ std::string_view Stop::stderr_text() const {
   return {};
 }
 
+std::string Stop::note_line(const std::string& why) {
+  return why.empty() ? std::string() : "mathsol: " + why + "\n";
+}
+
 const char* Stop::what() const noexcept {
   switch (kind_) {
     case StopKind::kExit:
@@ -57,6 +61,7 @@ int report_stop(const Stop& stop, OutputDevice& out) {
   if (!stop.stdout_text().empty()) out.write(stop.stdout_text());
   out.flush();
   if (!stop.stderr_text().empty()) out.write_error(stop.stderr_text());
+  if (!stop.note().empty()) out.write_error(stop.note());
   out.flush();
   return stop.status();
 }

@@ -4,6 +4,7 @@
 // no routine ends the process itself.
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "console/devices.h"
@@ -21,6 +22,9 @@ enum class StopKind {
 class Stop : public std::exception {
  public:
   explicit Stop(StopKind kind, int status = 1) : kind_(kind), status_(status) {}
+  /// A stop with a line of its own for standard error after its texts, saying
+  /// why it came ("mathsol: " and why; empty: none).
+  Stop(StopKind kind, std::string why) : kind_(kind), status_(1), note_(note_line(why)) {}
 
   StopKind kind() const { return kind_; }
   /// The process exit status this stop ends with.
@@ -29,11 +33,16 @@ class Stop : public std::exception {
   std::string_view stdout_text() const;
   /// What goes to standard error as the program ends.
   std::string_view stderr_text() const;
+  /// Why it came, as a line for standard error after stderr_text; "" when not told.
+  std::string_view note() const { return note_; }
   const char* what() const noexcept override;
 
  private:
+  static std::string note_line(const std::string& why);
+
   StopKind kind_;
-  int status_;  // used by kExit only
+  int status_;        // used by kExit only
+  std::string note_;  // "mathsol: <why>\n", or ""
 };
 
 /// Told of an exit or abort where it happens, before its stop is thrown. A face
@@ -47,7 +56,7 @@ class StopListener {
 };
 
 /// Writes the stop's texts to the output (standard output first, then standard
-/// error), flushes it and returns the exit status.
+/// error, then its note), flushes it and returns the exit status.
 int report_stop(const Stop& stop, OutputDevice& out);
 
 }  // namespace mathsol

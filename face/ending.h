@@ -8,6 +8,9 @@
 //   a write error     standard output cannot be written (a full disk, a closed
 //                     descriptor): "mathsol: write error: <reason>" on standard
 //                     error, status 2
+//   a read error      standard input cannot be read (EIO after a hang-up, a
+//                     directory): "mathsol: read error: <reason>", status 2; the
+//                     end of the input is no error but the ordinary end
 
 #include <functional>
 #include <variant>
@@ -22,7 +25,7 @@ struct EndingSignal {
   int signo = 0;
 };
 
-using Ending = std::variant<Stop, EndingSignal, WriteError>;
+using Ending = std::variant<Stop, EndingSignal, WriteError, ReadError>;
 
 /// Writes the texts of a stop and returns its exit status.
 using StopReport = std::function<int(const Stop&)>;

@@ -1,5 +1,6 @@
 #include "graphics/data_files.h"
 
+#include <system_error>
 #include <vector>
 
 #include "graphics/file_bytes.h"
@@ -25,6 +26,17 @@ std::optional<std::filesystem::path> DataFiles::locate(std::string_view director
   return fs_.find(file);
 }
 
+std::string DataFiles::not_found_in(std::string_view directory) const {
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  std::string where = "the current directory";
+  if (!ec) where += " (" + here.string() + ")";
+  if (directory.empty()) return "not found in " + where;
+  std::optional<std::filesystem::path> folder = fs_.host_path(directory);
+  std::string first = folder ? folder->string() : std::string(directory);
+  return "not found in " + first + " nor in " + where;
+}
+
 template <typename Contents>
 const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
                                                  std::string_view directory, std::string_view file,
@@ -37,14 +49,16 @@ const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
   std::vector<unsigned char> bytes;
   Contents contents;
   if (!path) {
-    outcome.error = "not found";
-  } else if (read_file_bytes(*path, limit, bytes, &outcome.error)) {
+    outcome.error = std::string(file) + ": " + not_found_in(directory);
+    return outcome;
+  }
+  if (read_file_bytes(*path, limit, bytes, &outcome.error)) {
     if (parse(bytes, contents, &outcome.error))
       outcome.contents = std::move(contents);
     else
       outcome.malformed = true;
   }
-  if (!outcome.contents) outcome.error = std::string(file) + ": " + outcome.error;
+  if (!outcome.contents) outcome.error = path->string() + ": " + outcome.error;
   return outcome;
 }
 

@@ -23,7 +23,10 @@ template <typename Contents>
 struct DataFileOutcome {
   std::optional<Contents> contents;
   bool malformed = false;  ///< found and read, but not well formed
-  std::string error;       ///< why there are no contents: the file's name, then the reason
+  /// Why there are no contents, naming the file: "<name>: not found in <the
+  /// directory's host folder> nor in the current directory (<its path>)", or
+  /// "<host path>: <reason>" for one found that cannot be read or is malformed.
+  std::string error;
 };
 
 class DataFiles {
@@ -61,6 +64,8 @@ class DataFiles {
   /// The host path of a data file: in directory, else in the current directory.
   std::optional<std::filesystem::path> locate(std::string_view directory,
                                               std::string_view file) const;
+  /// Where a file was sought that was not found, for its error.
+  std::string not_found_in(std::string_view directory) const;
 
   DosFileSystem fs_;
   Outcomes<Driver> drivers_;    // by directory

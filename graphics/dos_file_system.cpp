@@ -59,16 +59,28 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name,
 
 }  // namespace
 
-std::optional<fs::path> DosFileSystem::find(std::string_view dos_path) const {
-  if (dos_path.find('\0') != std::string_view::npos) return std::nullopt;
-  fs::path where = ".";
+std::optional<fs::path> DosFileSystem::start_of(std::string_view& dos_path) const {
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
     if (fold(dos_path[0]) != 'c') return std::nullopt;
-    where = drive_c_;
     dos_path.remove_prefix(2);
-  } else if (!dos_path.empty() && is_separator(dos_path[0])) {
-    where = drive_c_;
+    return drive_c_;
   }
+  if (!dos_path.empty() && is_separator(dos_path[0])) return drive_c_;
+  return fs::path(".");
+}
+
+std::optional<fs::path> DosFileSystem::host_path(std::string_view dos_path) const {
+  std::optional<fs::path> where = start_of(dos_path);
+  if (!where) return std::nullopt;
+  for (std::string_view name : split_names(dos_path)) *where /= fs::path(std::string(name));
+  return where;
+}
+
+std::optional<fs::path> DosFileSystem::find(std::string_view dos_path) const {
+  if (dos_path.find('\0') != std::string_view::npos) return std::nullopt;
+  std::optional<fs::path> start = start_of(dos_path);
+  if (!start) return std::nullopt;
+  fs::path where = std::move(*start);
   std::vector<std::string_view> names = split_names(dos_path);
   std::error_code ec;
   if (names.empty() && !fs::is_directory(where, ec)) return std::nullopt;

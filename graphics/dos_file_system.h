@@ -28,9 +28,17 @@ class DosFileSystem {
   /// differ only in case, the one that sorts first.
   std::optional<std::filesystem::path> find(std::string_view dos_path) const;
 
+  /// The host path a DOS path stands for, its names as written (nothing looked
+  /// up: for telling where a file was sought); nullopt for another drive.
+  std::optional<std::filesystem::path> host_path(std::string_view dos_path) const;
+
   const std::filesystem::path& drive_c() const { return drive_c_; }
 
  private:
+  /// The host folder a DOS path starts from, its drive taken off the path;
+  /// nullopt for another drive.
+  std::optional<std::filesystem::path> start_of(std::string_view& dos_path) const;
+
   std::filesystem::path drive_c_;
 };
 

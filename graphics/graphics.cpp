@@ -45,7 +45,8 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
 }
 
 void Graphics::require_graphics() const {
-  if (!active_) throw Stop(StopKind::kGraphicsStop);
+  // The PC's text alone does not say which file was wanted: the stop tells why.
+  if (!active_) throw Stop(StopKind::kGraphicsStop, driver_error_);
 }
 
 void Graphics::setcolor(int colour) {

@@ -13,6 +13,8 @@ Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
     ending = s;
   } catch (const WriteError& e) {
     ending = e;
+  } catch (const ReadError& e) {
+    ending = e;
   } catch (...) {
     // A fault of the program itself: the terminal back first, then it goes on up.
     give_back();

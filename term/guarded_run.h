@@ -7,6 +7,8 @@
 //                           flushed, then the process ends by that signal
 //   a write error           (standard output cannot be written) "mathsol: write
 //                           error: <reason>" on standard error, status 2
+//   a read error            (the terminal cannot be read, EIO after a hang-up
+//                           with no SIGHUP) "mathsol: read error: <reason>", 2
 //   any other exception     a fault of the program: it goes on up, after the
 //                           terminal and the signal handlers are given back
 
@@ -20,7 +22,7 @@
 namespace mathsol {
 
 /// Runs program, then gives the terminal back with give_back; when program
-/// throws anything but a stop, EndingSignal or WriteError, gives it back, puts
+/// throws anything but a stop, EndingSignal, WriteError or ReadError, gives it back, puts
 /// the signal handlers back and rethrows.
 Ending run_guarded(SignalWatch& signals, const std::function<Stop()>& program,
                    const std::function<void()>& give_back);

@@ -1,5 +1,6 @@
 #include "term/terminal_face.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -9,12 +10,14 @@
 #include "console/stream_output.h"
 #include "face/graphics_shown.h"
 #include "face/io/fd_io.h"
+#include "face/io/write_all.h"
 #include "graphics/graphics.h"
 #include "term/guarded_run.h"
 #include "term/keys/screen_keyboard.h"
 #include "term/picture/picture_kind.h"
 #include "term/plain/plain_face.h"
 #include "term/screen/display.h"
+#include "term/screen/screen_text.h"
 #include "term/session/signal_watch.h"
 #include "term/session/terminal_modes.h"
 #include "term/session/terminal_session.h"
@@ -42,15 +45,25 @@ void choose_pictures(ScreenKeyboard& keyboard, Display& display) {
 }
 
 Stop run_in_terminal(TerminalSession& session, SignalWatch& signals, TextScreen& screen,
-                     ScreenOutput& output, const std::filesystem::path& drive_c,
-                     const Program& program) {
-  graphics::Graphics gfx(drive_c);
+                     ScreenOutput& output, graphics::Graphics& gfx, const Program& program) {
   Display display(session, screen, gfx);
   ScreenKeyboard keyboard(session, signals, display, screen);
   Console con(keyboard, output);
   choose_pictures(keyboard, display);
   GraphicsShown shown(gfx, display);
   return program(con, gfx);
+}
+
+/// What stays on the terminal's normal screen after the end, as the PC's last
+/// screen stayed on its console: the text screen's rows, or in graphics mode the
+/// frame's texts. Not after Ctrl-C: a user who interrupts wants the shell back
+/// at once, as any program gives it.
+std::string last_screen(const Ending& ending, const TextScreen& screen,
+                        const graphics::Graphics& gfx, GlyphRange glyphs) {
+  if (const auto* signal = std::get_if<EndingSignal>(&ending); signal && signal->signo == SIGINT)
+    return {};
+  bool utf8 = glyphs != GlyphRange::kAscii;
+  return gfx.active() ? frame_lines(gfx.texts(), utf8) : screen_lines(screen, utf8);
 }
 
 }  // namespace
@@ -67,12 +80,15 @@ int run_terminal_face(const std::filesystem::path& drive_c, const Program& progr
   }
   TextScreen screen;
   ScreenOutput output(screen);
+  graphics::Graphics gfx(drive_c);
   Ending ending = run_guarded(
-      signals, [&] { return run_in_terminal(*session, signals, screen, output, drive_c, program); },
+      signals, [&] { return run_in_terminal(*session, signals, screen, output, gfx, program); },
       [&] { session->restore(); });
-  // What the program wrote to its error stream stays readable after the terminal is back.
+  // The last screen, then what the program wrote to its error stream, stay
+  // readable after the terminal is back. A terminal gone (a hang-up) takes none.
   FdSink out_bytes(fds.out);
   FdSink err_bytes(fds.err, FdSink::OnError::kDrop);
+  write_all(fds.out, last_screen(ending, screen, gfx, session->glyphs()));
   StreamOutput told(out_bytes, err_bytes);
   told.write_error(output.errors());
   return tell_ending(ending, signals, told, fds.err);

@@ -5,9 +5,12 @@
 // (term/keys/screen_keyboard.h), and whatever ends the program, the terminal is
 // given back as it was found (term/session/terminal_session.h, term/guarded_run.h).
 //
-// After the terminal is given back, the texts of the stop that ended the program
-// are written to the real standard output and error, where they stay readable;
-// so is anything the program wrote to its error stream while it ran. An ending
+// After the terminal is given back, the last screen stays on its normal screen,
+// as the PC's stayed on its console (the text screen's rows up to the last that
+// is not blank; in graphics mode the frame's texts; none after Ctrl-C), and
+// below it the texts of the stop that ended the program, written to the real
+// standard output and error; so is anything the program wrote to its error
+// stream while it ran. An ending
 // signal ends the process by that signal. A terminal that cannot be taken over
 // gets a one-line notice on standard error, and the plain face runs instead
 // (term/plain/plain_face.h; off a terminal, that is the stream face). Which

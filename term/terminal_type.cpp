@@ -4,8 +4,12 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+
+#include "face/control_escapes.h"
+#include "term/session/terminfo.h"
 
 namespace mathsol {
 
@@ -63,8 +67,12 @@ TerminalType terminal_type(const char* term) {
     type.entry = *stand_in;
     return type;
   }
-  type.notice =
-      std::string("mathsol: unknown terminal type \"") + term + "\"; plain lines follow\n";
+  std::string name = "\"" + escape_controls(term) + "\"";
+  if (int error = descriptor_shortage())
+    type.notice = "mathsol: cannot look up terminal type " + name + ": " + std::strerror(error) +
+                  "; plain lines follow\n";
+  else
+    type.notice = "mathsol: unknown terminal type " + name + "; plain lines follow\n";
   return type;
 }
 

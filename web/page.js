@@ -1,241 +1,301 @@
-// The page's side of the web face (web/page_face.cpp): PC keys from the browser's
-// key events, the screen on the canvas, the live region's text, the blinking
-// cursor, and how the program ended.
+// The page's side of the web face (web/page_face.cpp), after page_keys.js,
+// page_feed.js, page_screen.js, page_log.js, page_sound.js and page_controls.js:
+// where keys and text come from, what the program's waits, bells and ending do
+// in the page.
 //
-// Keys: a printable character as its CP437 byte ('?' for one the PC lacks),
-// Enter 13, Backspace 8, Tab 9, Escape 27, Ctrl and a letter as its control code
-// (not Ctrl-C and Ctrl-V, which stay the browser's copy and paste); the cursor
-// keys, Home, End, PgUp, PgDn, Insert, Delete and F1..F12 as 0 then their scan
-// code. Pasted text comes as typed keys, a line break as Enter. On a touch
-// device a tap on the screen brings up the on-screen keyboard.
+// Keys come from key events (page_keys.js) while the focus is on the screen's
+// field; text that a key event does not carry comes as the field's input:
+// committed text only (typed with an on-screen keyboard, or an IME's or a
+// predictive keyboard's composition once it ends), the field emptied after each.
+// Pasted text comes as typed keys. A click or a tap on the screen or its margin
+// puts the focus on the field, from the tap itself, so that a phone shows its
+// keyboard; a click elsewhere does not leave the focus on nothing.
 var mathsolPage = (function () {
   'use strict';
-  const kExtendedKey = 0x100;
-  const kNamedKeys = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
-  const kScanCodes = {
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, Home: 71, End: 79,
-    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-    F11: 133, F12: 134,
-  };
-  // The PC's cursor: an underline on scan lines 13 and 14 of the 16 in a cell,
-  // in the text's light grey, blinking about every 16 frames of its 70 Hz display.
-  const kCursorTop = 13, kCursorRows = 2, kCursorColour = '#aaaaaa', kBlinkMs = 229;
-  const kPcWidth = 640, kPcHeight = 480;
-  // The least share of the room a whole-step screen may fill (see layOut).
-  const kLeastWholeStepFill = 0.75;
+  const kEnter = 13, kBackspace = 8;
+  // After the end, keys on "Run again" are ignored for a while: the key that
+  // ended the program, pressed once more, must not wipe its last screen.
+  const kEndingSettleMs = 500;
 
-  const screen = document.getElementById('screen');
-  const canvas = document.getElementById('canvas');
-  const context = canvas.getContext('2d');
-  const screenText = document.getElementById('screen-text');
-  const touchKeys = document.getElementById('touch-keys');
+  const area = document.getElementById('screen-area');
+  const field = document.getElementById('touch-keys');
+  const hint = document.getElementById('hint');
   const ending = document.getElementById('ending');
   const endingStatus = document.getElementById('ending-status');
   const endingText = document.getElementById('ending-text');
   const runAgainButton = document.getElementById('run-again');
 
+  let ready = false;       // keys before the program runs are dropped
   let running = true;
   let keyWaiter = null;    // resolves the program's wait for a key
   let againWaiter = null;  // resolves the wait for "Run again"
-  let image = null;        // what the canvas shows, without the cursor
-  let cursor = { row: -1, column: -1, on: true };
+  let endedAt = 0;
+  let batchHanded = false;
+  let pasting = false;       // pasted text is being handed over or read
+  let rangThisPaste = false;
   // For the benchmark and the tests: when things happened, in performance.now() time.
-  const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0 };
+  const stats = { frames: 0, firstFrameAt: 0, lastKeyAt: 0, lastPresentAt: 0, bells: 0,
+    scriptAt: performance.now(), compiledAt: 0, runtimeAt: 0 };
+  const nextTurn = new MessageChannel();
+  let onNextTurn = null;
+  nextTurn.port1.onmessage = () => onNextTurn && onNextTurn();
 
-  function layOut() {
-    // The room is the window less the ending bar while it shows, so that the last
-    // screen stays whole above the bar.
-    const barHeight = ending.hidden ? 0 : ending.offsetHeight;
-    screen.style.bottom = barHeight + 'px';
-    const fitted = Math.min(innerWidth / kPcWidth, (innerHeight - barHeight) / kPcHeight);
-    // Whole steps of device pixels keep every PC pixel the same size. They are
-    // taken while they fill at least three quarters of the room; below that (a
-    // phone, a window under twice the PC's screen) the screen is fitted instead.
-    const ratio = window.devicePixelRatio || 1;
-    const step = Math.floor(fitted * ratio);
-    const scale = step >= 1 && step >= kLeastWholeStepFill * fitted * ratio ? step / ratio : fitted;
-    canvas.style.width = kPcWidth * scale + 'px';
-    canvas.style.height = kPcHeight * scale + 'px';
-  }
+  // The WebAssembly from the bytes inside the script: no fetch of a data: URL,
+  // which a strict content security policy refuses with an error.
+  Module.instantiateWasm = (imports, receive) => {
+    WebAssembly.instantiate(getBinary(wasmBinaryFile), imports)
+      .then((result) => {
+        stats.compiledAt = performance.now();
+        receive(result.instance, result.module);
+      })
+      .catch((why) => failed(String(why)));
+    return {};
+  };
+  Module.onRuntimeInitialized = () => {
+    ready = true;
+    stats.runtimeAt = performance.now();
+  };
+  Module.onAbort = (what) => failed(String(what));
 
-  function drawCursor() {
-    if (!image || cursor.row < 0) return;
-    const x = cursor.column * 8, y = cursor.row * 16;
-    context.putImageData(image, 0, 0, x, y, 8, 16);
-    if (!cursor.on) return;
-    context.fillStyle = kCursorColour;
-    context.fillRect(x, y + kCursorTop, 8, kCursorRows);
-  }
+  const program = {
+    key: (key) => Module._mathsol_push_key(key),
+    char: (code) => Module._mathsol_push_char(code),
+  };
 
-  function eraseCursor() {
-    if (image && cursor.row >= 0)
-      context.putImageData(image, 0, 0, cursor.column * 8, cursor.row * 16, 8, 16);
-  }
-
-  function present(rgba, width, height, row, column, text) {
-    eraseCursor();
-    if (rgba) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-      }
-      image = new ImageData(new Uint8ClampedArray(rgba), width, height);
-      context.putImageData(image, 0, 0);
-      if (!stats.frames++) stats.firstFrameAt = performance.now();
+  /// The program waits for a key: the next batch of held keys, else the next key.
+  function keyPushed() {
+    if (batchHanded) mathsolFeed.batchUsed();
+    batchHanded = false;
+    if (mathsolFeed.empty()) {
+      pasting = rangThisPaste = false;
+      return new Promise((resolve) => { keyWaiter = resolve; });
     }
-    cursor.row = row;
-    cursor.column = column;
-    drawCursor();
-    showText(text);
-    stats.lastPresentAt = performance.now();
-  }
-
-  // One element a row, each changed only when its text does, so that a screen
-  // reader says what changed rather than the whole screen again.
-  const textRows = [];
-  function showText(text) {
-    const lines = text.split('\n');
-    lines.pop();  // every line ends with "\n"
-    while (textRows.length < lines.length) textRows.push(screenText.appendChild(document.createElement('div')));
-    textRows.forEach((row, i) => {
-      const line = lines[i] ?? '';
-      if (row.textContent !== line) row.textContent = line;
+    // The event loop gets its turn between batches, so the page still answers.
+    return new Promise((resolve) => {
+      onNextTurn = () => {
+        onNextTurn = null;
+        handBatch();
+        resolve();
+      };
+      nextTurn.port2.postMessage(0);
     });
   }
 
-  function wake() {
-    const waiter = keyWaiter;
-    keyWaiter = null;
-    if (waiter) waiter();
+  function handBatch() {
+    if (!ready || !running) {
+      mathsolFeed.clear();
+      return;
+    }
+    batchHanded = mathsolFeed.handOver(program) > 0;
   }
 
-  // Keys before the program runs (the WebAssembly still loading) are dropped.
-  let ready = false;
-  Module.onRuntimeInitialized = () => { ready = true; };
+  function deliver() {
+    stats.lastKeyAt = performance.now();
+    const waiter = keyWaiter;
+    if (!waiter) return;
+    keyWaiter = null;
+    handBatch();
+    waiter();
+  }
 
   function pushKey(key) {
-    if (ready) Module._mathsol_push_key(key);
+    mathsolFeed.pushKey(key);
+    deliver();
   }
 
   function pushText(text) {
-    for (const c of text.replace(/\r\n?/g, '\n')) {
-      if (c === '\n') pushKey(13);
-      else if (ready) Module._mathsol_push_char(c.codePointAt(0));
-    }
+    pasting = pasting || text.length > 1;
+    mathsolFeed.pushText(text);
+    deliver();
   }
 
-  /// The PC key of a key event: a number, a string of typed text, or null.
-  function pcKey(event) {
-    if (event.altKey || event.metaKey) return null;
-    if (event.key in kScanCodes) return kExtendedKey + kScanCodes[event.key];
-    if (event.key in kNamedKeys) return kNamedKeys[event.key];
-    if (event.ctrlKey) {
-      if (!/^[a-zA-Z]$/.test(event.key) || /^[cvCV]$/.test(event.key)) return null;
-      return event.key.toUpperCase().charCodeAt(0) & 31;
-    }
-    return [...event.key].length === 1 ? event.key : null;
-  }
-
-  function onKeyDown(event) {
-    if (!running || event.isComposing) return;
-    const key = pcKey(event);
-    if (key === null) return;
-    event.preventDefault();
-    stats.lastKeyAt = performance.now();
-    if (typeof key === 'string') pushText(key);
-    else pushKey(key);
-    wake();
-  }
-
-  // On-screen keyboards send text and edits rather than key events.
-  function onBeforeInput(event) {
-    if (!running) return;
-    event.preventDefault();
-    if (event.inputType === 'deleteContentBackward') pushKey(8);
-    else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') pushKey(13);
-    else if (event.data) pushText(event.data);
-    else return;
-    stats.lastKeyAt = performance.now();
-    wake();
-  }
-
-  function onPaste(event) {
-    if (!running) return;
-    event.preventDefault();
-    pushText(event.clipboardData.getData('text/plain'));
-    wake();
+  function present(rgba, width, height, row, column, text) {
+    mathsolScreen.show(rgba, width, height, row, column);
+    if (rgba && !stats.frames++) stats.firstFrameAt = performance.now();
+    mathsolLog.update(text);
+    stats.lastPresentAt = performance.now();
   }
 
   function bell() {
-    try {
-      const audio = bell.audio || (bell.audio = new AudioContext());
-      const tone = audio.createOscillator();
-      tone.frequency.value = 800;
-      tone.connect(audio.destination);
-      tone.start();
-      tone.stop(audio.currentTime + 0.1);
-    } catch (e) {
-      // No sound here: the key is refused all the same.
-    }
+    // A paste that overfills a line rings once, not once a key.
+    if (rangThisPaste) return;
+    if (!mathsolSound.bell()) return;
+    ++stats.bells;
+    rangThisPaste = pasting;
+  }
+
+  function showEnding(status, text, againText) {
+    running = false;
+    endedAt = performance.now();
+    mathsolFeed.clear();
+    mathsolScreen.hideCursor();
+    endingStatus.textContent = status;
+    endingText.textContent = text;
+    runAgainButton.textContent = againText;
+    hint.hidden = true;
+    ending.hidden = false;
+    mathsolLog.tell(text ? `${status} ${text}` : status);
+    runAgainButton.focus();
   }
 
   function ended(status, text) {
-    running = false;
-    cursor.on = false;
-    drawCursor();
-    endingStatus.textContent = 'mathsol ended with status ' + status + '.';
-    endingText.textContent = text.trim();
-    runAgainButton.hidden = false;
-    ending.hidden = false;
-    layOut();
+    showEnding(`mathsol ended with status ${status}.`, text.trim(), 'Run again');
     document.body.dataset.state = 'ended';
-    runAgainButton.focus();
   }
 
   function runAgain() {
     return new Promise((resolve) => { againWaiter = resolve; });
   }
 
-  function onRunAgain() {
+  // A failure of the page itself (out of memory, no WebAssembly): the program
+  // cannot go on, so running it again is loading the page again.
+  function failed(why) {
+    if (document.body.dataset.state === 'failed') return;
+    showEnding(`mathsol stopped: ${describeFailure(why)}`, '', 'Run again');
+    againWaiter = () => location.reload();
+    document.body.dataset.state = 'failed';
+  }
+
+  function describeFailure(why) {
+    if (/OOM|memory|bad_alloc/i.test(why)) return 'the browser has no more memory to give it.';
+    return why;
+  }
+
+  // The type of a C++ exception that left the program: the runtime throws the
+  // exception's address, and its ExceptionInfo gives the type information,
+  // whose second word is the mangled name ("St9bad_alloc").
+  function exceptionType(address) {
+    try {
+      const typeInfo = new ExceptionInfo(address).get_type();
+      return UTF8ToString(HEAPU32[(typeInfo + 4) >> 2]);
+    } catch (e) {
+      return '';
+    }
+  }
+
+  // Whatever escapes the program while it runs (a C++ exception it did not
+  // catch, such as memory running out where it has no way around that, thrown
+  // out of a wait's resumption) has stopped it: the page says so.
+  function onUncaught(event) {
+    if (document.body.dataset.state !== 'running') return;
+    const error = event.error ?? event.reason;
+    if (typeof error === 'number') failed(exceptionType(error) || 'an exception it did not catch');
+    else failed(String(error && error.message || error));
+  }
+
+  function onRunAgain(event) {
+    // A click from the keyboard (Enter or Space on the button) too soon after the end.
+    if (event.detail === 0 && performance.now() - endedAt < kEndingSettleMs) return;
     if (!againWaiter) return;
     ending.hidden = true;
-    layOut();
+    hint.hidden = false;
     running = true;
+    mathsolLog.restart();
     document.body.dataset.state = 'running';
-    touchKeys.focus({ preventScroll: true });
+    focusField();
     const waiter = againWaiter;
     againWaiter = null;
     waiter();
   }
 
-  function failed(why) {
-    running = false;
-    endingStatus.textContent = 'mathsol cannot run: ' + why;
-    endingText.textContent = '';
-    runAgainButton.hidden = true;
-    ending.hidden = false;
-    layOut();
-    document.body.dataset.state = 'failed';
+  function onRunAgainKey(event) {
+    if (event.repeat || performance.now() - endedAt < kEndingSettleMs) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
   }
 
+  function focusField() { field.focus({ preventScroll: true }); }
+
+  // Where the focus is, whether keys are the program's.
+  function keysAreProgram() {
+    const focused = document.activeElement;
+    return running && !mathsolControls.helpOpen() &&
+      (focused === field || focused === document.body || focused === null);
+  }
+
+  function onKeyDown(event) {
+    if (!keysAreProgram() || event.isComposing || event.keyCode === 229) return;
+    if (mathsolKeys.isLeaveKey(event)) {
+      event.preventDefault();
+      mathsolControls.focusFirst();
+      return;
+    }
+    if (mathsolKeys.isBrowserKey(event)) return;
+    const key = mathsolKeys.pcKey(event);
+    if (key === null) return;
+    event.preventDefault();
+    if (document.activeElement !== field) focusField();
+    if (typeof key === 'string') pushText(key);
+    else pushKey(key);
+  }
+
+  // Text and edits that came without a key event of their own (on-screen
+  // keyboards); a composition's updates wait for its end.
+  function onBeforeInput(event) {
+    if (event.inputType === 'insertCompositionText' || event.isComposing) return;
+    event.preventDefault();
+    if (!running) return;
+    if (event.inputType === 'deleteContentBackward') pushKey(kBackspace);
+    else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') pushKey(kEnter);
+    else if (event.inputType.startsWith('insert') && event.data) pushText(event.data);
+  }
+
+  function onCompositionEnd(event) {
+    if (running && event.data) pushText(event.data);
+    setTimeout(() => { field.value = ''; }, 0);
+  }
+
+  function onInput(event) {
+    if (!event.isComposing) field.value = '';
+  }
+
+  function onPaste(event) {
+    if (!keysAreProgram()) return;
+    event.preventDefault();
+    pushText(event.clipboardData.getData('text/plain'));
+  }
+
+  // A tap focuses the field from the tap itself (a phone shows its keyboard for a
+  // focus from a user's gesture), and the tap's mousedown must not take it away.
+  function onScreenPointer(event) {
+    if (event.type === 'mousedown') {
+      event.preventDefault();
+      return;
+    }
+    if (document.activeElement === field && event.pointerType === 'touch') field.blur();
+    focusField();
+  }
+
+  // The focus left for nothing (a click on the page's background): back to the field.
+  function onFieldBlur() {
+    setTimeout(() => {
+      const focused = document.activeElement;
+      if (running && (focused === document.body || focused === null) && !mathsolControls.helpOpen())
+        focusField();
+    }, 0);
+  }
+
+  window.addEventListener('error', onUncaught);
+  window.addEventListener('unhandledrejection', onUncaught);
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('paste', onPaste);
-  window.addEventListener('resize', layOut);
-  touchKeys.addEventListener('beforeinput', onBeforeInput);
-  canvas.addEventListener('pointerdown', () => touchKeys.focus({ preventScroll: true }));
+  field.addEventListener('beforeinput', onBeforeInput);
+  field.addEventListener('compositionend', onCompositionEnd);
+  field.addEventListener('input', onInput);
+  field.addEventListener('blur', onFieldBlur);
+  area.addEventListener('mousedown', onScreenPointer);
+  area.addEventListener('click', onScreenPointer);
+  document.getElementById('bar').addEventListener('mousedown', (event) => {
+    if (event.target === event.currentTarget) event.preventDefault();
+  });
+  runAgainButton.addEventListener('keydown', onRunAgainKey);
   runAgainButton.addEventListener('click', onRunAgain);
-  setInterval(() => {
-    cursor.on = running && !cursor.on;
-    drawCursor();
-  }, kBlinkMs);
-  Module.onAbort = (what) => failed(String(what));
+  mathsolControls.start(focusField);
+  document.body.classList.add('scripted');
   document.body.dataset.state = 'running';
-  layOut();
-  touchKeys.focus({ preventScroll: true });
+  mathsolScreen.layOut();
+  focusField();
 
-  return {
-    present, bell, ended, runAgain, failed, stats,
-    keyPushed: () => new Promise((resolve) => { keyWaiter = resolve; }),
-  };
+  return { present, bell, ended, runAgain, failed, stats, keyPushed };
 })();

@@ -18,8 +18,14 @@ size_t FdSource::read(char* buf, size_t n) {
     if (errno == EAGAIN || errno == EWOULDBLOCK)
       wait_until_ready(fd_, POLLIN);
     else if (errno != EINTR)
-      return 0;
+      throw ReadError{errno};
   }
+}
+
+int report_read_error(const ReadError& e, int err_fd) {
+  std::string text = std::string("mathsol: read error: ") + std::strerror(e.error) + "\n";
+  write_all(err_fd, text);
+  return 2;
 }
 
 int report_write_error(const WriteError& e, int err_fd) {

@@ -11,7 +11,18 @@
 
 namespace mathsol {
 
-/// Reads a file descriptor; a read error counts as the end of the bytes.
+/// Thrown by an FdSource, or a face's key reader, that cannot read its
+/// descriptor (EIO after a hang-up, a directory as standard input): not the end
+/// of the bytes, a fault; error is the errno of the failed read.
+struct ReadError {
+  int error = 0;
+};
+
+/// Writes "mathsol: read error: <reason>" to err_fd (standard error); returns
+/// the exit status for it, 2.
+int report_read_error(const ReadError& e, int err_fd = 2);
+
+/// Reads a file descriptor; throws ReadError when it cannot.
 class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}

@@ -30,6 +30,8 @@ Ending run_on(StreamConsole& stream, const std::filesystem::path& drive_c, const
   } catch (const WriteError& e) {
     // Standard output takes nothing more: the run is over.
     return e;
+  } catch (const ReadError& e) {
+    return e;
   }
 }
 

@@ -141,6 +141,10 @@ std::optional<std::vector<int>> KeyDecoder::take_graphics_attributes() {
 }
 
 void KeyDecoder::feed(unsigned char byte) {
+  if (mouse_bytes_ > 0) {
+    --mouse_bytes_;  // a button and a cell of an old-style mouse report
+    return;
+  }
   if (utf8_need_ > 0) return feed_utf8(byte);
   if (!held_.empty()) return feed_escape(byte);
   feed_plain(byte);
@@ -149,6 +153,9 @@ void KeyDecoder::feed(unsigned char byte) {
 void KeyDecoder::feed_plain(unsigned char byte) {
   if (byte == kEsc) {
     held_.assign(1, static_cast<char>(kEsc));
+  } else if (byte >= 0x80 && high_) {
+    int cp437 = unicode_to_cp437((*high_)[byte - 0x80]);
+    push(cp437 < 0x80 ? kUnknown : cp437);
   } else if (byte >= 0x80) {
     utf8_length_ = continuation_bytes(byte);
     if (utf8_length_ == 0) return push(kUnknown);
@@ -272,6 +279,9 @@ void KeyDecoder::finish_csi() {
     scan = final == '~' ? look_up(kTildeKeys, parse_numbers(body).front(), 0)
                         : look_up(kLetterKeys, final, 0);
   }
+  // ESC [ M and three bytes: a mouse report in the old encoding, from a terminal
+  // that reports the mouse but not as ESC [ < ... M.
+  if (body.empty() && final == 'M') mouse_bytes_ = 3;
   drop_held();
   if (scan) push(extended(scan));
 }

@@ -3,7 +3,9 @@
 // byte at a time. Nothing above this file sees an escape sequence.
 //
 //   UTF-8 characters        their code page 437 byte; '?' when it has none, and
-//                           for a malformed or cut-off sequence
+//                           for a malformed or cut-off sequence (in a locale
+//                           of an 8-bit set, Latin-1 say, each byte 128..255
+//                           is its character there, then its CP437 byte)
 //   DEL (127), BS (8)       Backspace, 8
 //   NUL (Ctrl-Space)        the extended key 3, as Ctrl-@ was on the PC
 //   other bytes below 128   themselves (Enter 13, Tab 9, Ctrl-Z 26, ...)
@@ -19,10 +21,13 @@
 //   ESC [ ? a;b;... c       the terminal's device attributes (an answer, no key)
 //   ESC [ ? a;b;... S       the terminal's graphics attributes (XTSMGRAPHICS)
 //   ESC _ ... ESC \         a terminal's answer string: dropped
+//   ESC [ < b;x;y M or m    a mouse report (the wheel too): dropped; so is
+//   ESC [ M and 3 bytes     one in the old encoding
 //   any other sequence      dropped whole, so that no stray bytes reach the program
 // The sequences of the terminal's own description (terminfo) are known besides
 // the built-in ones and take precedence over them.
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -42,6 +47,11 @@ class KeyDecoder {
   /// extra: sequences to know besides the built-in ones, e.g. from terminfo;
   /// those that do not begin with ESC, or are ESC alone, are left out.
   explicit KeyDecoder(std::vector<KeySequence> extra = {});
+
+  /// The characters of bytes 128..255 in the user's 8-bit character set (0 for a
+  /// byte that is none): from then on such a byte is that character, not part
+  /// of a UTF-8 sequence.
+  void decode_eight_bit(const std::array<char32_t, 128>& high) { high_ = high; }
 
   /// Adds one byte from the terminal.
   void feed(unsigned char byte);
@@ -87,9 +97,11 @@ class KeyDecoder {
   char32_t utf8_code_ = 0;
   int utf8_need_ = 0;  // continuation bytes still to come
   int utf8_length_ = 0;
+  int mouse_bytes_ = 0;  // bytes of an old-style mouse report still to drop
   std::deque<int> keys_;
   std::optional<std::vector<int>> attributes_;
   std::optional<std::vector<int>> graphics_attributes_;
+  std::optional<std::array<char32_t, 128>> high_;  // an 8-bit set's; none: UTF-8
 };
 
 }  // namespace mathsol

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/devices.h"
+#include "face/io/fd_io.h"
 
 namespace mathsol {
 
@@ -28,10 +29,12 @@ int KeyReader::next_key() {
       return *key;
     }
     if (gone_) return kNoKey;
+    wake_within_ = -1;
     if (before_wait_) before_wait_();
-    switch (wait(decoder_.waiting() ? kEscapeDelayMs : -1)) {
+    bool held = decoder_.waiting();
+    switch (wait(held ? kEscapeDelayMs : wake_within_)) {
       case Wait::kTimeout:
-        decoder_.timeout();
+        if (held) decoder_.timeout();
         break;
       case Wait::kBytes:
         if (!read_bytes()) {
@@ -85,7 +88,11 @@ bool KeyReader::read_bytes() {
       continue;
     }
     if (n < 0 && errno == EAGAIN) return true;
-    return false;
+    if (n == 0) return false;
+    // A hang-up's SIGHUP, when it has come, is the end; otherwise the fault is told.
+    int error = errno;
+    look_at_signals_();
+    throw ReadError{error};
   }
 }
 

@@ -25,9 +25,15 @@ class KeyReader : public KeySource {
   KeyReader(int in_fd, SignalWatch& signals, std::vector<KeySequence> sequences,
             std::function<void()> look_at_signals, BeforeWait before_wait);
 
-  /// The next key; kNoKey when the terminal is gone (end of file, a read error
-  /// after a hang-up).
+  /// The next key; kNoKey when the terminal is gone (end of file). Throws
+  /// ReadError when it cannot be read (EIO after a hang-up whose SIGHUP has not
+  /// come).
   int next_key() override;
+  /// The next wait for a byte lasts at most ms (for one wait: the before-wait
+  /// hook asks again each time it needs it).
+  void wake_within(int ms) { wake_within_ = ms; }
+  /// Bytes 128..255 as the characters of an 8-bit set (key_decoder.h).
+  void decode_eight_bit(const std::array<char32_t, 128>& high) { decoder_.decode_eight_bit(high); }
   /// How many keys next_key has given so far.
   std::uint64_t keys_given() const { return keys_given_; }
   /// The terminal's answer to a device-attributes query sent just before, within
@@ -42,7 +48,7 @@ class KeyReader : public KeySource {
   enum class Wait { kBytes, kTimeout, kSignal };
 
   Wait wait(int timeout_ms);
-  /// Reads what the terminal has sent into the decoder; false when it is gone.
+  /// Reads what the terminal has sent into the decoder; false at its end.
   bool read_bytes();
 
   int in_fd_;
@@ -51,6 +57,7 @@ class KeyReader : public KeySource {
   std::function<void()> look_at_signals_;
   BeforeWait before_wait_;
   bool gone_ = false;
+  int wake_within_ = -1;  // the bound on the next wait; -1: none
   std::uint64_t keys_given_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "console/cp437.h"
 #include "face/ending.h"
 #include "term/screen/glyph_fallback.h"
+#include "term/session/glyph_range.h"
 
 namespace mathsol {
 
@@ -26,7 +27,10 @@ PlainEchoKeyboard::PlainEchoKeyboard(KeyboardSession& session, SignalWatch& sign
       signals_(signals),
       keys_(
           session.in_fd(), signals, {}, [this] { look_at_signals(); }, std::move(before_wait)),
-      lines_(keys_, screen_, *this) {}
+      lines_(keys_, screen_, *this) {
+  // Keys come in the user's character set.
+  if (auto high = users_eight_bit_characters()) keys_.decode_eight_bit(*high);
+}
 
 bool PlainEchoKeyboard::read_line(std::string& line) {
   screen_.clear();

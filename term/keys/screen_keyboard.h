@@ -8,8 +8,10 @@
 // a key the editor refuses sounds the bell. When the terminal is gone (end of
 // file, a read error after a hang-up) no key can come: read_key gives kNoKey,
 // and read_line what was typed so far. An ending signal throws EndingSignal
-// from the wait; a resize or a continue repaints.
+// from the wait; a resize or a continue repaints, once the size has held for
+// 100 ms (a storm of resizes gets one repaint, and one picture, at its end).
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,14 +44,21 @@ class ScreenKeyboard : public InputDevice, private LineEcho {
   std::optional<PictureLimit> ask_sixel_limit(int timeout_ms);
 
  private:
-  /// Throws EndingSignal for an ending signal; redraws after a resize or a continue.
+  using Clock = std::chrono::steady_clock;
+  /// How long a new size must hold before the terminal is drawn anew at it.
+  static constexpr std::chrono::milliseconds kResizeSettle{100};
+
+  /// Throws EndingSignal for an ending signal; notes a resize or a continue.
   void look_at_signals();
+  /// Brings the display up to date, at the new size once a resize has settled.
+  void before_wait();
   /// A key the line editor refused sounds the bell; the rest of the echo is the screen's.
   void refused() override { display_.beep(); }
 
   TerminalSession& session_;
   SignalWatch& signals_;
   Display& display_;
+  std::optional<Clock::time_point> resized_at_;  // the last resize not yet drawn
   KeyReader keys_;  // the display is brought up to date before every wait
   LineReader lines_;
 };

@@ -19,8 +19,7 @@ std::string kitty_image(std::span<const unsigned char> png, const PictureFit& fi
     out += "\x1b_G";
     if (at == 0) {
       out += "a=T,f=100,q=2,C=1,";
-      out += fit.width_bound ? "c=" + std::to_string(fit.columns) : "r=" + std::to_string(fit.rows);
-      out += ',';
+      out += "c=" + std::to_string(fit.columns) + ",r=" + std::to_string(fit.rows) + ",";
     }
     out += more ? "m=1;" : "m=0;";
     out.append(payload, at, n);

@@ -1,11 +1,13 @@
 #pragma once
 // A PNG picture in kitty's graphics protocol, shown at the cursor.
 //
-// Emits: ESC _ G a=T,f=100,q=2,C=1,c=<columns> (or r=<rows>),m=1 ; <base64> ESC \,
+// Emits: ESC _ G a=T,f=100,q=2,C=1,c=<columns>,r=<rows>,m=1 ; <base64> ESC \,
 // then ESC _ G m=1 ; <base64> ESC \ for each further piece of 4096 characters,
 // the last with m=0. q=2: the terminal sends no answer; C=1: the cursor stays.
-// Only the columns (or only the rows) are given, so the terminal keeps the
-// picture's aspect. ESC _ G a=d,d=A,q=2 ESC \ removes every picture shown.
+// Both the columns and the rows of the fit are given: the terminal scales the
+// picture into exactly those cells, which keep its aspect to a cell. (Given one
+// of them alone, kitty 0.26 draws the picture at its own size and stretches
+// the other way.) ESC _ G a=d,d=A,q=2 ESC \ removes every picture shown.
 
 #include <span>
 #include <string>

@@ -17,7 +17,6 @@ PictureFit fit_picture(const TerminalSize& size, int frame_width, int frame_heig
   double scale_w = room_w / frame_width;
   double scale_h = room_h / frame_height;
   double scale = std::min(scale_w, scale_h);
-  fit.width_bound = scale_w <= scale_h;
   if (limit.width > 0) scale = std::min(scale, double(limit.width) / frame_width);
   if (limit.height > 0) scale = std::min(scale, double(limit.height) / frame_height);
   fit.width = static_cast<int>(std::floor(frame_width * scale));

@@ -22,9 +22,8 @@ struct PictureFit {
   int height = 0;   ///< its height in pixels, a whole number of sixel bands (6 rows)
   int columns = 0;  ///< the cells it covers
   int rows = 0;
-  bool width_bound = false;  ///< true when the width, not the height, limits the scale
-  int top = 0;               ///< the cell row its top-left corner stands in (from 0)
-  int left = 0;              ///< the cell column
+  int top = 0;   ///< the cell row its top-left corner stands in (from 0)
+  int left = 0;  ///< the cell column
   /// False when the terminal is too small to show a picture at all.
   bool usable() const { return width >= 16 && height >= 12; }
 };

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-#include "face/frame_texts.h"
 #include "face/screen_glyph.h"
-#include "term/screen/glyph_fallback.h"
+#include "term/screen/screen_text.h"
 
 namespace mathsol {
 
@@ -31,11 +29,7 @@ void PlainOutput::write(std::string_view bytes) {
       out += c;
       continue;
     }
-    char32_t glyph = screen_glyph(b);
-    if (utf8_)
-      append_utf8(glyph, out);
-    else
-      out += ascii_glyph(glyph);
+    append_glyph(screen_glyph(b), utf8_, out);
   }
   put(out);
 }
@@ -69,14 +63,10 @@ void PlainOutput::show_texts() {
   auto differ = std::mismatch(shown_.begin(), shown_.end(), texts.begin(), texts.end(), same_text);
   if (differ.first != shown_.end()) shown_.clear();
   // The new ones top to bottom, as they stand on the screen.
-  auto fresh =
-      texts_in_order({texts.begin() + static_cast<std::ptrdiff_t>(shown_.size()), texts.end()},
-                     TextOrder::kTopToBottom);
+  std::string fresh =
+      frame_lines({texts.begin() + static_cast<std::ptrdiff_t>(shown_.size()), texts.end()}, utf8_);
   if (!fresh.empty() && line_open_) put("\n");
-  for (const auto& t : fresh) {
-    int column = std::clamp(t.left / 8, 0, 79);
-    write(std::string(static_cast<std::size_t>(column), ' ') + t.text + "\n");
-  }
+  put(fresh);
   shown_.assign(texts.begin(), texts.end());
 }
 

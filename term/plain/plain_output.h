@@ -8,8 +8,8 @@
 //                     locale is not UTF-8 (term/screen/glyph_fallback.h);
 //                     "\n", "\r", "\t", "\b" and the bell as themselves
 //   clrscr            a blank line (after a line end, if the line was open)
-//   graphics mode     each text of the frame as a line of its own, indented to
-//                     its column (its left edge over 8), top to bottom: when the
+//   graphics mode     each text of the frame as a line of its own, centred as
+//                     it stands (term/screen/screen_text.h), top to bottom: when the
 //                     program waits for a key and when graphics mode ends (a frame
 //                     drawn over before either, as the first title screen is, is
 //                     never presented, in this face as in the terminal face)

@@ -24,6 +24,9 @@ std::string cursor_to(int row, int column) {
   return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
+/// The cursor to the start of a row (from 0).
+std::string row_to(int row) { return cursor_to(row, 0); }
+
 }  // namespace
 
 Display::Display(TerminalSession& session, TextScreen& screen, const graphics::Graphics& gfx)
@@ -49,6 +52,9 @@ void Display::keys_taken(std::uint64_t count) {
   if (count == keys_taken_) return;
   keys_taken_ = count;
   if (notice_) painter_.set_notice({});
+  // Under a picture the notice's row is the free one below it: erased there.
+  if (notice_ && picture_shown_)
+    session_.write(row_to(session_.size().rows - 1) + "\x1b[2K" + std::string(kHome));
   notice_ = false;
 }
 
@@ -58,9 +64,13 @@ void Display::check_size() {
   if (small && !small_) notice_ = true;
   if (!small) notice_ = false;
   small_ = small;
-  painter_.set_notice(notice_ ? "The PC screen needs 80x25 (here " + std::to_string(size.columns) +
-                                    "x" + std::to_string(size.rows) + ")."
-                              : std::string());
+  painter_.set_notice(notice_ ? notice_text() : std::string());
+}
+
+std::string Display::notice_text() const {
+  const TerminalSize& size = session_.size();
+  return "The PC screen needs 80x25 (here " + std::to_string(size.columns) + "x" +
+         std::to_string(size.rows) + ").";
 }
 
 void Display::graphics_entered() { frame_stale_ = true; }
@@ -85,6 +95,11 @@ void Display::show_frame() {
   std::string out(kEraseScreen);
   out += cursor_to(fit.top, fit.left);
   out += bytes;
+  // The notice of a small window on the row the picture leaves free, in reverse video.
+  if (notice_) {
+    std::string notice = notice_text().substr(0, static_cast<std::size_t>(session_.size().columns));
+    out += row_to(session_.size().rows - 1) + "\x1b[7m" + notice + "\x1b[m";
+  }
   out += kHome;
   session_.write(out);
   picture_shown_ = true;

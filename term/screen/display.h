@@ -15,8 +15,9 @@
 //
 // A window smaller than the PC's 80x25 screen gets a notice of it, once, in
 // reverse video: "The PC screen needs 80x25 (here CxR).", on the last row (the
-// first when the cursor is there, and over a block picture). It goes at the
-// next key, or when the window grows to 80x25.
+// first when the cursor is there, and over a block picture; under a real
+// picture, on the row it leaves free). It goes at the next key, or when the
+// window grows to 80x25.
 //
 // Leaving graphics mode blanks the text screen, as the PC's mode switch did,
 // removes the picture (kitty: ESC _ G a=d,d=A,q=2 ESC \; the others by a clear
@@ -64,6 +65,8 @@ class Display : public TextModeScreen {
   /// Puts up the notice when the window has just become smaller than the PC's
   /// screen, takes it down when it has grown.
   void check_size();
+  /// "The PC screen needs 80x25 (here CxR)."
+  std::string notice_text() const;
   void show_frame();
   void show_blocks();
   void remove_picture();

@@ -36,6 +36,24 @@ char ascii_glyph(char32_t glyph) {
   return '?';
 }
 
+char ascii_shape(char32_t glyph) {
+  // The block letters' cells by their ink: upper left 1, upper right 2, lower
+  // left 4, lower right 8.
+  struct Shaped {
+    char32_t glyph;
+    int ink;
+  };
+  constexpr Shaped kInk[] = {
+      {U'\u2598', 1},  {U'\u259D', 2},  {U'\u2580', 3},  {U'\u2596', 4},  {U'\u258C', 5},
+      {U'\u259E', 6},  {U'\u259B', 7},  {U'\u2597', 8},  {U'\u259A', 9},  {U'\u2590', 10},
+      {U'\u259C', 11}, {U'\u2584', 12}, {U'\u2599', 13}, {U'\u259F', 14}, {U'\u2588', 15},
+  };
+  constexpr std::string_view kShapes = " ''\",|/F.\\|7_LJ#";
+  for (const Shaped& s : kInk)
+    if (s.glyph == glyph) return kShapes[static_cast<std::size_t>(s.ink)];
+  return ascii_glyph(glyph);
+}
+
 char32_t console_glyph(char32_t glyph) {
   if (glyph < kFirstQuadrant || glyph > kLastQuadrant) return glyph;
   // U+2596..U+259F: lower left, lower right, upper left, three (all but upper

@@ -107,6 +107,9 @@ void Painter::begin(Shown what) {
   clear_ = false;
   rows_ = LINES;
   columns_ = COLS;
+  // In a larger window the PC's screen stands in the middle, as a picture does.
+  origin_row_ = std::max(0, (LINES - kRows) / 2);
+  origin_column_ = std::max(0, (COLS - kColumns) / 2);
 }
 
 void Painter::put(int row, int column, Cell cell) {
@@ -119,14 +122,14 @@ void Painter::put(int row, int column, Cell cell) {
   if (glyphs_ == GlyphRange::kAscii) {
     chtype drawn = line_drawing(cell.glyph);
     if (drawn == 0) drawn = static_cast<unsigned char>(ascii_glyph(cell.glyph));
-    mvwaddch(stdscr, row, column, drawn | attrs | COLOR_PAIR(pair));
+    mvwaddch(stdscr, origin_row_ + row, origin_column_ + column, drawn | attrs | COLOR_PAIR(pair));
     return;
   }
   char32_t glyph = glyphs_ == GlyphRange::kConsole ? console_glyph(cell.glyph) : cell.glyph;
   wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
   cchar_t cc;
   setcchar(&cc, text, attrs, pair, nullptr);
-  mvwadd_wch(stdscr, row, column, &cc);
+  mvwadd_wch(stdscr, origin_row_ + row, origin_column_ + column, &cc);
 }
 
 void Painter::show_cursor(bool on) {
@@ -136,14 +139,14 @@ void Painter::show_cursor(bool on) {
 }
 
 void Painter::follow_cursor(int row, int column) {
+  // Decided anew at each paint, not from the last view: the cursor as low and as
+  // far right as it can stand, so that the rows above it (a prompt, the menu it
+  // answers) are shown, and row 0 whenever the cursor is near the top. A view
+  // that only followed the cursor would stay scrolled down after a screen that
+  // waited on the last row, and hide the first row of the next one.
   int rows = std::min(LINES, kRows), columns = std::min(COLS, kColumns);
-  int top = top_, left = left_;
-  if (row < top) top = row;
-  if (row >= top + rows) top = row - rows + 1;
-  if (column < left) left = column;
-  if (column >= left + columns) left = column - columns + 1;
-  top = std::clamp(top, 0, kRows - rows);
-  left = std::clamp(left, 0, kColumns - columns);
+  int top = std::clamp(row - rows + 1, 0, kRows - rows);
+  int left = std::clamp(column - columns + 1, 0, kColumns - columns);
   if (top == top_ && left == left_) return;
   top_ = top;
   left_ = left;
@@ -169,7 +172,8 @@ void Painter::paint(const TextScreen& screen) {
       front_[r][c] = cell;
     }
   draw_notice(screen.cursor_row() - top_, top_);
-  wmove(stdscr, screen.cursor_row() - top_, screen.cursor_column() - left_);
+  wmove(stdscr, origin_row_ + screen.cursor_row() - top_,
+        origin_column_ + screen.cursor_column() - left_);
   show_cursor(true);
   finish();
   version_ = screen.version();
@@ -181,7 +185,9 @@ void Painter::paint(const BlockPicture& picture) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const BlockCell& b = picture.at(r, c);
-      Cell cell{b.glyph, std::max(b.colour, 0)};  // on black, as the PC's graphics screen
+      // Where the locale has no blocks, letters of ASCII shaped like their ink.
+      char32_t glyph = glyphs_ == GlyphRange::kAscii ? ascii_shape(b.glyph) : b.glyph;
+      Cell cell{glyph, std::max(b.colour, 0)};  // on black, as the PC's graphics screen
       if (front_[r][c] == cell) continue;
       put(r, c, cell);
       front_[r][c] = cell;

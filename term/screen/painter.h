@@ -7,10 +7,11 @@
 // from the terminal's line-drawing set, ASCII stand-ins for the rest; see
 // term/screen/glyph_fallback.h), the cursor where the model's cursor is. Only cells that
 // changed since the last paint are handed to ncurses, which sends only what
-// differs, in one write per frame. The 80x25 area stands at the top-left corner;
-// on a smaller terminal the part around the cursor is shown, so that what is
-// typed is always in view. The block picture is drawn in the PC's colours on
-// black, without a cursor.
+// differs, in one write per frame. The 80x25 area stands in the middle of a
+// larger terminal, as a picture does; on a smaller one the rows and columns that
+// keep the cursor in view with the most of the screen above and left of it are
+// shown, so that what is typed is in view and so is the prompt it answers. The
+// block picture is drawn in the PC's colours on black, without a cursor.
 //
 // Emits, through ncurses, the terminal's own terminfo strings: cursor moves (cup
 // and its cheaper kin), clears (clear, ed, el), colours (setaf, setab, op, sgr0,
@@ -58,7 +59,7 @@ class Painter {
   void begin(Shown what);
   void put(int row, int column, Cell cell);
   void show_cursor(bool on);
-  /// The first row and column of the model shown, keeping the cursor in view.
+  /// The first row and column of the model shown, for the cursor at row, column.
   void follow_cursor(int row, int column);
   /// Draws the notice, if any, over the row it goes on; cursor_row: the
   /// terminal row the cursor will stand in; first_row: the row of front_ that
@@ -73,8 +74,9 @@ class Painter {
   bool clear_ = true;
   int cursor_visible_ = -1;
   std::uint64_t version_ = 0;
-  int top_ = 0, left_ = 0;      // the model's cell at the terminal's top-left corner
-  int rows_ = 0, columns_ = 0;  // the terminal's size at the last paint
+  int top_ = 0, left_ = 0;                  // the model's cell at the terminal's top-left corner
+  int rows_ = 0, columns_ = 0;              // the terminal's size at the last paint
+  int origin_row_ = 0, origin_column_ = 0;  // where the PC's screen stands on a larger one
   std::array<std::array<Cell, TextScreen::kColumns>, TextScreen::kRows> front_{};
 };
 

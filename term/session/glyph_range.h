@@ -12,6 +12,9 @@
 //              face draws lines and blocks with the terminal's own line-drawing
 //              set where it has one (term/screen/painter.h)
 
+#include <array>
+#include <optional>
+
 namespace mathsol {
 
 enum class GlyphRange { kUnicode, kConsole, kAscii };
@@ -24,5 +27,10 @@ bool locale_is_utf8();
 /// Whether the character set of the user's locale (LANG, LC_ALL, LC_CTYPE) is
 /// UTF-8; the program's own locale is left as it was.
 bool users_locale_is_utf8();
+/// Where the user's locale has an 8-bit character set (Latin-1, KOI8-R), the
+/// character of each byte 128..255 (0: none); nullopt for UTF-8 (or any set of
+/// longer characters) and for the C locale's ASCII, which says nothing of the
+/// terminal's set. The program's own locale is left as it was.
+std::optional<std::array<char32_t, 128>> users_eight_bit_characters();
 
 }  // namespace mathsol

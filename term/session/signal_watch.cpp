@@ -17,11 +17,12 @@ constexpr int kEnding[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR
                            SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 // Signals that must end the process now: faults of the program, and the limits
 // of its CPU time and file size.
-constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE,  SIGILL, SIGABRT,
-                          SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
-// SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE and the real-time signals besides.
-constexpr std::size_t kMostWatched = std::size(kEnding) + std::size(kCrash) + 4 + 64;
+constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
+// SIGWINCH, SIGCONT, SIGTSTP, SIGPIPE, SIGXFSZ and the real-time signals besides.
+constexpr std::size_t kMostWatched = std::size(kEnding) + std::size(kCrash) + 5 + 64;
 
+// How long an ending signal waits for the orderly end before the alarm forces it.
+constexpr unsigned kGiveUpSeconds = 2;
 // What the handlers record; a handler may touch nothing else.
 volatile std::sig_atomic_t g_ending = 0;
 volatile std::sig_atomic_t g_resized = 0;
@@ -53,11 +54,16 @@ void default_end(int signo) {
 void on_ending(int signo) {
   if (g_ending != 0) {
     // The program did not stop for the first one: give the terminal back now.
+    // The alarm set below is not a signal of its own: the end is the first one's.
     if (g_emergency) g_emergency();
-    default_end(signo);
+    default_end(signo == SIGALRM ? g_ending : signo);
     return;
   }
   g_ending = signo;
+  // The program ends at its next wait, and gives the terminal back on the way;
+  // a terminal that has stopped reading can hold it in a write for ever. The
+  // alarm ends it then all the same, the terminal's modes given back.
+  ::alarm(kGiveUpSeconds);
   wake();
 }
 
@@ -148,6 +154,9 @@ SignalWatch::SignalWatch(Emergency emergency) {
   // Standard output a pipe whose reader has gone (mathsol | head): the end a
   // stream program has, with the terminal given back first.
   install(SIGPIPE, on_crash, SA_NODEFER | SA_RESETHAND);
+  // Past a file-size limit (the keyboard face writing to a file) the write fails
+  // and is told as a write error.
+  install(SIGXFSZ, SIG_IGN, 0);
   installed_ = true;
 }
 
@@ -156,6 +165,7 @@ SignalWatch::~SignalWatch() { uninstall(); }
 void SignalWatch::uninstall() {
   if (!installed_) return;
   installed_ = false;
+  ::alarm(0);
   while (g_saved_count > 0) {
     const Saved& saved = g_saved[--g_saved_count];
     sigaction(saved.signo, &saved.action, nullptr);

@@ -7,7 +7,10 @@
 //   SIGUSR1, SIGUSR2, SIGALRM,         and the process then dies of the signal
 //   SIGVTALRM, SIGPROF, SIGIO, SIGPWR, (a shell reports 128 + its number, 130 for
 //   SIGSTKFLT, SIGRTMIN..SIGRTMAX      Ctrl-C). A second one before that: the
-//                                      emergency restore, and the signal's own end.
+//                                      emergency restore, and the signal's own end;
+//                                      the same by an alarm 2 s after the first
+//                                      (a terminal that stopped reading holds the
+//                                      program in a write), ending by the first.
 //                                      One ignored at start (nohup) stays ignored.
 //   SIGWINCH                           recorded: repaint at the new size
 //   SIGCONT                            recorded: the terminal modes again, repaint
@@ -16,12 +19,13 @@
 //                                      stop; on SIGCONT as above. One ignored at
 //                                      start (a shell without job control) stays so
 //   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
-//   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, calls only), then the signal's own end
-//   SIGXFSZ
+//   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU  calls only), then the signal's own end
+//   SIGXFSZ                            ignored: a write past the file-size limit
+//                                      fails, and is told as a write error
 //   SIGPIPE                            the same (standard output a pipe that lost
 //                                      its reader); one ignored at start stays so
 // So every signal whose default ends the process (all but SIGKILL and SIGSTOP,
-// which cannot be caught) gives the terminal back before it ends it.
+// which cannot be caught, and SIGXFSZ) gives the terminal back before it ends it.
 // One SignalWatch at a time; its destructor puts back the handlers it found.
 
 #include <csignal>

@@ -8,7 +8,9 @@
 //
 // One at a time: the saved modes are kept where a crash handler can reach them.
 // Once armed, emergency_restore() writes the terminal's reset bytes (if any) and
-// puts the saved modes back, with write, poll and tcsetattr only.
+// puts the saved modes back, with write, poll and tcsetattr only. A terminal
+// that has stopped reading is waited for at most half a second: the modes come
+// back without the bytes it did not take.
 
 #include <termios.h>
 

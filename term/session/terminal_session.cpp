@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "face/control_escapes.h"
 #include "face/io/write_all.h"
 #include "term/session/glyph_range.h"
 #include "term/session/terminfo.h"
@@ -19,6 +20,14 @@
 namespace mathsol {
 
 namespace {
+
+// Mouse reports, in the SGR encoding (ESC [ < b;x;y M), for as long as the
+// program runs: a terminal that reports the mouse does not turn the wheel into
+// cursor keys (as kitty does on the alternate screen, and xterm with its
+// alternate scroll on), and the key decoder drops the reports. Text is selected
+// with Shift held, as in every program that takes the mouse.
+constexpr std::string_view kMouseReportsOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseReportsOff = "\x1b[?1006l\x1b[?1000l";
 
 /// ncursesw writes in the user's character set: UTF-8 where the locale is UTF-8;
 /// in any other, the painter keeps to ASCII and the line-drawing set.
@@ -80,8 +89,20 @@ bool TerminalSession::take_over(const std::string& entry, std::string* err) {
   modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
                           terminfo_string("rmcup"));
   set_program_modes();
+  take_mouse();
   update_size();
+  modes_.arm(out_fd_, std::string(mouse_off_) + terminfo_string("sgr0") + terminfo_string("cnorm") +
+                          terminfo_string("rmkx") + terminfo_string("rmcup"));
   return true;
+}
+
+void TerminalSession::take_mouse() {
+  // Only a terminal whose description has a mouse (kmous) is asked to report it.
+  if (terminfo_string("kmous").empty()) return;
+  mouse_on_ = kMouseReportsOn;
+  mouse_off_ = kMouseReportsOff;
+  write(mouse_on_);
+  push_undo([this] { write(mouse_off_); });
 }
 
 bool TerminalSession::save_modes(std::string* err) {
@@ -106,12 +127,16 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
     in_file_ = out_file_ = nullptr;
   });
   if (!in_file_ || !out_file_) {
-    if (err) *err = "cannot open the terminal's streams";
+    if (err) *err = std::string("cannot open the terminal's streams: ") + std::strerror(errno);
     return false;
   }
   SCREEN* screen = start_screen(entry.c_str(), out_file_, in_file_, out_fd_);
   if (!screen) {
-    if (err) *err = "unknown terminal type \"" + entry + "\"";
+    std::string name = "\"" + escape_controls(entry) + "\"";
+    int error = descriptor_shortage();
+    if (err)
+      *err = error ? "cannot look up terminal type " + name + ": " + std::strerror(error)
+                   : "unknown terminal type " + name;
     return false;
   }
   push_undo([this, screen] {
@@ -158,7 +183,7 @@ void TerminalSession::resume() {
   if (given_back) {
     // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
     // mode again; the cursor is visible, as the restore left it.
-    write(terminfo_string("smcup") + terminfo_string("smkx"));
+    write(terminfo_string("smcup") + terminfo_string("smkx") + std::string(mouse_on_));
     curs_set(1);
   }
   modes_.rearm();

@@ -10,6 +10,9 @@
 //      keypad transmit (smkx); undone by endwin (sgr0, cnorm, rmkx, rmcup, the
 //      cursor to the last line) and delscreen
 //   3. the program's modes (term/session/terminal_modes.h)
+//   4. on a terminal whose description has a mouse (kmous), mouse reports
+//      (ESC [ ? 1000 h, ESC [ ? 1006 h), so that the wheel never becomes keys;
+//      undone by ESC [ ? 1006 l, ESC [ ? 1000 l
 // Escape sequences written straight to the terminal besides ncurses' own: ESC [ c
 // (device attributes, from the key reader) and the pictures (term/screen/display.h).
 //
@@ -64,6 +67,8 @@ class TerminalSession {
   bool save_modes(std::string* err);
   bool start_curses(const std::string& entry, std::string* err);
   void set_program_modes();
+  /// Mouse reports on, where the terminal has a mouse, and off again at the end.
+  void take_mouse();
   void push_undo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
 
   int in_fd_;
@@ -73,6 +78,7 @@ class TerminalSession {
   std::FILE* out_file_ = nullptr;
   int colours_ = 0;
   GlyphRange glyphs_ = GlyphRange::kUnicode;
+  std::string_view mouse_on_, mouse_off_;  // empty: the mouse is not taken
   TerminalSize size_;
   std::vector<std::function<void()>> undo_;
 };

@@ -2,7 +2,10 @@
 
 #define NCURSES_NOMACROS
 #include <curses.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace mathsol {
@@ -26,6 +29,15 @@ std::string unpadded(const char* cap) {
 }
 
 }  // namespace
+
+int descriptor_shortage() {
+  int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return 0;
+  }
+  return errno == EMFILE || errno == ENFILE ? errno : 0;
+}
 
 std::string terminfo_string(const char* cap) { return unpadded(tigetstr(const_cast<char*>(cap))); }
 

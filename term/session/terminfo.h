@@ -10,4 +10,8 @@ namespace mathsol {
 /// which only ncurses' own output honours; empty when the terminal has none.
 std::string terminfo_string(const char* cap);
 
+/// When a terminal's description cannot be found, whether that is because no
+/// file can be opened now (too many open files): that errno, else 0.
+int descriptor_shortage();
+
 }  // namespace mathsol

@@ -167,7 +167,10 @@ TEST(TitleScreens, NoDriverIsTheGraphicsStop) {
   EXPECT_EQ(stop.kind(), StopKind::kGraphicsStop);
   EXPECT_EQ(report_stop(stop, run.output), 255);
   EXPECT_EQ(run.out.text, "\f\nBGI Error: Graphics not initialized (use 'initgraph')\n\n");
-  EXPECT_EQ(run.err.text, "");
+  // The PC's text says nothing of the file: one line of standard error does.
+  EXPECT_EQ(run.err.text, "mathsol: vga16.drv: not found in " + drive.bgi().string() +
+                              " nor in the current directory (" + drive.elsewhere().string() +
+                              ")\n");
   EXPECT_FALSE(run.gfx.active());
   EXPECT_TRUE(run.input.snapshots.empty()) << "no key is read";
 }
@@ -187,6 +190,11 @@ TEST(TitleScreens, MalformedDriverIsTheGraphicsStop) {
   } catch (const Stop& stop) {
     EXPECT_EQ(stop.kind(), StopKind::kGraphicsStop);
     EXPECT_EQ(stop.status(), 255);
+    std::string why(stop.note());
+    EXPECT_TRUE(
+        why.starts_with("mathsol: " + (drive.bgi() / Graphics::kDriverFile).string() + ": "))
+        << why;
+    EXPECT_EQ(why.find('\n'), why.size() - 1) << why;
   }
   EXPECT_TRUE(run.input.snapshots.empty());
 }

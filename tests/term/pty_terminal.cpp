@@ -130,6 +130,11 @@ PtyTerminal::PtyTerminal(PtyOptions options) : options_(std::move(options)) {
     }
     struct rlimit no_core {};
     setrlimit(RLIMIT_CORE, &no_core);
+    if (options_.open_files) {
+      struct rlimit files = {static_cast<rlim_t>(options_.open_files),
+                             static_cast<rlim_t>(options_.open_files)};
+      setrlimit(RLIMIT_NOFILE, &files);
+    }
     // The signals a test runner may have blocked or ignored go back to their defaults.
     sigset_t none;
     sigemptyset(&none);
@@ -311,7 +316,7 @@ bool PtyTerminal::wait_stopped(int timeout_ms) {
   }
 }
 
-int PtyTerminal::wait_exit(int timeout_ms) {
+int PtyTerminal::wait_exit(int timeout_ms, bool reading) {
   if (status_ >= 0) return status_;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
@@ -319,11 +324,14 @@ int PtyTerminal::wait_exit(int timeout_ms) {
     pid_t got = waitpid(pid_, &wstatus, WNOHANG);
     if (got == pid_) {
       status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-      settle(50);  // what it wrote last
+      if (reading) settle(50);  // what it wrote last
       return status_;
     }
     if (Clock::now() >= deadline) return -1;
-    pump(20);
+    if (reading)
+      pump(20);
+    else
+      poll(nullptr, 0, 20);
   }
 }
 

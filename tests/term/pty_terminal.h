@@ -50,6 +50,8 @@ struct PtyOptions {
   /// waits for it, so that a stop signal stops it (one sent to an orphaned
   /// process group, as a session leader's own is, is discarded).
   bool as_job = false;
+  /// The limit on open descriptors, when not 0 (the standard three count).
+  int open_files = 0;
 };
 
 class PtyTerminal {
@@ -95,8 +97,9 @@ class PtyTerminal {
   /// Waits for the program (run as_job) to be stopped; false when it was not in time.
   bool wait_stopped(int timeout_ms = 5000);
   /// Waits for the program to end; its exit status, 128 + the signal for a
-  /// signal; -1 when it did not end in time (it is then killed).
-  int wait_exit(int timeout_ms = 5000);
+  /// signal; -1 when it did not end in time (it is then killed). Not reading:
+  /// the terminal takes none of its output meanwhile, as one that has stopped.
+  int wait_exit(int timeout_ms = 5000, bool reading = true);
   /// The terminal's modes now, and as they were before the program started.
   struct termios modes() const;
   const struct termios& modes_before() const { return before_; }

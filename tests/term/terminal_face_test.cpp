@@ -1,9 +1,13 @@
 // The built mathsol in a pseudo-terminal: what a user sees, and the terminal
 // given back after every kind of end.
 
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -178,6 +182,65 @@ TEST(TerminalFace, EverySessionAndEveryEnd) {
   }
 }
 
+/// The row of the screen that holds text, from row from on; -1 when none does.
+int row_with(const PtyTerminal& t, std::string_view text, int from = 0) {
+  for (int r = from; r < 25; ++r)
+    if (t.row(r).find(text) != std::string::npos) return r;
+  return -1;
+}
+
+// The last screen stays on the normal screen, as on the PC's console, and the
+// stop's message below it; after Ctrl-C the shell has its screen back as it was.
+TEST(TerminalFace, LastScreenStaysAboveTheStopsMessage) {
+  struct Case {
+    const char* what;
+    std::string keys;       // typed once the title screen is up
+    std::string shown;      // then on the screen
+    std::string last_keys;  // typed after that; "" for SIGTERM
+    int status;
+    std::vector<std::string> kept;  // on the normal screen after the end, top to bottom
+  } cases[] = {
+      {"1 at the main menu",
+       " y",
+       kChoicePrompt,
+       "1\r",
+       1,
+       {"*************MAIN MENU*************", kChoicePrompt, "Ok ! U have pressed 1"}},
+      {"divide error",
+       " yA\r4\r",
+       "Enter two values for division",
+       "5 0\r",
+       3,
+       {"Enter two values for division", "5 0", "Divide error"}},
+      {"a signal at the title screen",
+       "",
+       kPressAnyKey,
+       "",
+       128 + SIGTERM,
+       {"<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>", "Mr.Dorin Vell Kast", kPressAnyKey}},
+      {"Ctrl-C", " y", kChoicePrompt, "\x03", 128 + SIGINT, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PtyTerminal t;
+    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    t.type(c.keys);
+    ASSERT_TRUE(t.wait_for(c.shown)) << t.screen();
+    if (c.last_keys.empty())
+      t.send_signal(SIGTERM);
+    else
+      t.type(c.last_keys);
+    EXPECT_EQ(t.wait_exit(), c.status) << t.screen();
+    expect_restored(t);
+    int row = 0;
+    for (const auto& text : c.kept) {
+      row = row_with(t, text, row);
+      ASSERT_GE(row, 0) << text << " not in order on\n" << t.screen();
+    }
+    if (c.kept.empty()) EXPECT_EQ(t.screen(), "");
+  }
+}
+
 TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
   // A copy of the program, and of the terminal program it hands the terminal to,
   // with no driver file beside them.
@@ -199,12 +262,14 @@ TEST(TerminalFace, GraphicsStopLeavesItsMessage) {
     EXPECT_NE(t.screen().find("BGI Error: Graphics not initialized (use 'initgraph')"),
               std::string::npos)
         << t.screen();
+    EXPECT_NE(t.screen().find("mathsol: vga16.drv: not found in "), std::string::npos)
+        << t.screen();
   }
   fs::remove_all(dir);
 }
 
-// Without its terminal program beside it, mathsol says so and ends as a shell
-// does for a command it cannot run.
+// Without its terminal program beside it or in the tree it was built for,
+// mathsol says so and ends as a shell does for a command it cannot run.
 TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   namespace fs = std::filesystem;
   auto dir = fs::temp_directory_path() / ("mathsol-alone-" + std::to_string(getpid()));
@@ -215,9 +280,87 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
   {
     PtyTerminal t(options);
     EXPECT_EQ(t.wait_exit(), 127);
-    EXPECT_NE(t.screen().find("mathsol: cannot run"), std::string::npos) << t.screen();
+    // Beside it first, then in the tree it was built for: both named.
+    std::string screen = t.screen();
+    screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+    std::string beside = (dir / "libexec" / "mathsol" / "mathsol-terminal").string();
+    EXPECT_NE(screen.find("mathsol: cannot run " + beside + ": No such file or directory; nor "),
+              std::string::npos)
+        << t.screen();
   }
   fs::remove_all(dir);
+}
+
+// An unknown TERM is named in its notice with its controls escaped: it cannot
+// act on the terminal.
+TEST(TerminalFace, UnknownTerminalTypeIsNamedWithItsControlsEscaped) {
+  PtyOptions options;
+  options.term =
+      "\x1b]2;owned\x07\xc2\x9b"
+      "31mx";
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_NE(t.output().find("unknown terminal type \"\\033]2;owned\\007\\302\\23331mx\""),
+            std::string::npos)
+      << t.output();
+  EXPECT_EQ(t.output().find("\x1b]2;"), std::string::npos);
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+/// Whether the ELF program at path names a loader (PT_INTERP): shared libraries.
+bool has_interpreter(const char* path) {
+  std::ifstream binary(path, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!binary.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    binary.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
+    if (!binary.read(reinterpret_cast<char*>(&segment), sizeof segment)) return false;
+    if (segment.p_type == PT_INTERP) return true;
+  }
+  return false;
+}
+
+// With no descriptor left to open, the terminal's description cannot be read:
+// said as such, not as an unknown terminal, and the driver's file likewise.
+TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
+  // A program linked to shared libraries needs descriptors before it runs at all.
+  if (has_interpreter(MATHSOL_BINARY)) GTEST_SKIP() << "the program is linked to shared libraries";
+  PtyOptions options;
+  options.open_files = 3;
+  PtyTerminal t(options);
+  EXPECT_EQ(t.wait_exit(), 255) << t.screen();
+  std::string screen = t.screen();
+  screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+  std::string too_many = std::strerror(EMFILE);
+  EXPECT_NE(screen.find("cannot look up terminal type \"xterm-256color\": " + too_many),
+            std::string::npos)
+      << t.screen();
+  EXPECT_NE(screen.find("vga16.drv: " + too_many), std::string::npos) << t.screen();
+  EXPECT_EQ(screen.find("unknown terminal type"), std::string::npos) << t.screen();
+}
+
+// The mouse is reported while the program runs, and the reports are dropped: a
+// wheel notch answers no question. At the end the terminal reports it no more.
+TEST(TerminalFace, MouseWheelNeverBecomesKeys) {
+  PtyTerminal t;
+  ASSERT_TRUE(t.wait_for(kPressAnyKey));
+  EXPECT_NE(t.output().find("\x1b[?1000h\x1b[?1006h"), std::string::npos);
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion));
+  for (int notch = 0; notch < 5; ++notch) t.type("\x1b[<64;40;12M\x1b[<65;40;12M");
+  t.type("\x1b[M`((");  // the old encoding
+  t.settle(100);
+  EXPECT_EQ(t.screen().find(kChoicePrompt), std::string::npos) << t.screen();
+  EXPECT_EQ(t.screen().find("BACK TO MAIN MENU"), std::string::npos) << t.screen();
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  EXPECT_NE(t.output().rfind("\x1b[?1006l\x1b[?1000l"), std::string::npos);
+  EXPECT_GT(t.output().rfind("\x1b[?1006l\x1b[?1000l"), t.output().rfind("\x1b[?1000h"));
+  expect_restored(t);
 }
 
 /// A signal that ends the program: sent to it (0: Ctrl-C typed).
@@ -254,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGUSR1", SIGUSR1}, EndingSignal{"SIGUSR2", SIGUSR2},
                       EndingSignal{"SIGALRM", SIGALRM}, EndingSignal{"SIGVTALRM", SIGVTALRM},
                       EndingSignal{"SIGPROF", SIGPROF}, EndingSignal{"SIGXCPU", SIGXCPU},
-                      EndingSignal{"SIGXFSZ", SIGXFSZ}, EndingSignal{"SIGIO", SIGIO},
-                      EndingSignal{"SIGPWR", SIGPWR}, EndingSignal{"SIGSTKFLT", SIGSTKFLT},
-                      EndingSignal{"SIGRTMIN", SIGRTMIN}, EndingSignal{"SIGRTMAX", SIGRTMAX}),
+                      EndingSignal{"SIGIO", SIGIO}, EndingSignal{"SIGPWR", SIGPWR},
+                      EndingSignal{"SIGSTKFLT", SIGSTKFLT}, EndingSignal{"SIGRTMIN", SIGRTMIN},
+                      EndingSignal{"SIGRTMAX", SIGRTMAX}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
 
 /// Whether the process is in the write system call now.
@@ -413,10 +556,13 @@ TEST(TerminalFace, ResizeRepaintsAndKeepsTheCursorInView) {
     return t.row(6) == "          Enter your choice? <E.g. press" && t.cursor_row() == 7 &&
            t.cursor_column() == 1;
   })) << t.screen();
+  // Larger: the whole screen, in the middle (2 rows down, 10 columns in).
   t.resize(30, 100);
   ASSERT_TRUE(t.wait_until([&] {
-    return t.row(0) == "                 *************MAIN MENU*************" &&
-           t.row(8) == std::string(10, ' ') + kChoicePrompt && t.cursor_row() == 9;
+    return t.row(2) ==
+               std::string(10, ' ') + "                 *************MAIN MENU*************" &&
+           t.row(10) == std::string(20, ' ') + kChoicePrompt && t.cursor_row() == 11 &&
+           t.cursor_column() == 11;
   })) << t.screen();
   t.send_signal(SIGTERM);
   t.wait_exit();
@@ -448,7 +594,8 @@ TEST(TerminalFace, AHugeSizeAtTheStartIsTakenAsTheLargestItLaysOut) {
     options.reported_rows = 40000;
     options.reported_columns = 40000;
     PtyTerminal t(options);
-    ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+    // Laid out in the middle of the size told, beyond what the emulator shows.
+    ASSERT_TRUE(t.wait_until([&] { return t.output().find(kPressAnyKey) != std::string::npos; }));
     EXPECT_TRUE(t.alternate_screen() || std::string(term) == "linux");
     t.type(" y1\r");
     EXPECT_EQ(t.wait_exit(), 1);
@@ -475,15 +622,20 @@ TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
     options.env = {std::string("LANG=") + c.lang};
     PtyTerminal t(options);
     ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
-    int quadrants = 0, blocks = 0;
+    // The block letters' cells: blocks, or in ASCII characters of their shape.
+    constexpr std::u32string_view kShapes = U"'\",|/F.\\7_LJ#";
+    int quadrants = 0, blocks = 0, solid = 0;
     for (int r = 0; r < 25; ++r)
       for (int col = 0; col < 80; ++col) {
         char32_t g = t.glyph(r, col);
+        if (t.colour(r, col) != kRed && t.colour(r, col) != kBlue) continue;
         quadrants += g >= 0x2596 && g <= 0x259F;
-        blocks += g == U'#' || (g >= 0x2580 && g <= 0x259F);
+        blocks += kShapes.find(g) != std::u32string_view::npos || (g >= 0x2580 && g <= 0x259F);
+        solid += g == U'#' || g == U'█';
       }
     EXPECT_EQ(quadrants > 0, c.quadrants);
-    EXPECT_GT(blocks, 100) << t.screen();  // the large letters are there
+    EXPECT_GT(blocks, 100) << t.screen();        // the large letters are there
+    EXPECT_LT(solid * 2, blocks) << t.screen();  // letters, not blobs
     bool ascii = true;
     for (unsigned char b : t.output()) ascii = ascii && b < 0x80;
     EXPECT_EQ(ascii, c.ascii_only);
@@ -543,15 +695,26 @@ std::string between(const std::string& out, std::string_view begin, std::string_
   return b == std::string::npos ? std::string() : out.substr(a, b + end.size() - a);
 }
 
-TEST(TerminalFace, SixelTerminalGetsThePicture) {
+/// A sixel terminal (a VT340's device attributes) of 80 x rows cells of 10 x 20
+/// pixels.
+PtyOptions sixel_terminal(int rows = 25) {
   PtyOptions options;
   options.answer = false;
   options.attributes_answer = "\x1b[?63;1;2;4;6c";
-  options.width_px = 800;  // cells of 10 x 20 pixels
-  options.height_px = 500;
-  PtyTerminal t(options);
-  ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); }))
-      << t.screen();
+  options.rows = rows;
+  options.width_px = 800;
+  options.height_px = 20 * rows;
+  return options;
+}
+
+/// Waits for the first sixel picture in the output.
+bool wait_for_picture(PtyTerminal& t) {
+  return t.wait_until([&] { return !between(t.output(), "\x1bP", "\x1b\\").empty(); });
+}
+
+TEST(TerminalFace, SixelTerminalGetsThePicture) {
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t)) << t.screen();
   auto picture = testing::decode_sixel(between(t.output(), "\x1bP", "\x1b\\"));
   ASSERT_TRUE(picture);
   // 640x480 fits in 800x480 (24 rows, one short of the bottom) at scale 1.
@@ -608,6 +771,59 @@ TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
     t.send_signal(SIGTERM);
     t.wait_exit();
   }
+}
+
+// A window smaller than 80x25 is told so under a sixel picture too, on the row
+// the picture leaves free, until the next key.
+TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
+  PtyTerminal t(sixel_terminal(24));
+  ASSERT_TRUE(wait_for_picture(t));
+  ASSERT_TRUE(t.wait_until([&] { return t.row(23) == "The PC screen needs 80x25 (here 80x24)."; }))
+      << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
+  t.send_signal(SIGTERM);
+  t.wait_exit();
+}
+
+// A storm of resizes (a window dragged) is drawn once it has settled: a picture
+// for the size it ends at, not one for each.
+TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t));
+  std::size_t before = t.output().size();
+  // A resize every 20 ms or so, for most of a second: each would have its picture
+  // if the program drew at once.
+  for (int i = 0; i < 40; ++i) {
+    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100);
+    t.settle(20);
+  }
+  ASSERT_TRUE(t.wait_until([&] { return t.output().find("\x1bP", before) != std::string::npos; }));
+  t.settle(300);
+  std::size_t pictures = 0;
+  for (auto at = t.output().find("\x1bP", before); at != std::string::npos;
+       at = t.output().find("\x1bP", at + 1))
+    ++pictures;
+  EXPECT_LE(pictures, 5u);
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+}
+
+// A terminal that stops reading (its output held full) cannot keep a signal
+// from ending the program: after a bounded wait it ends by that signal, the
+// terminal's modes given back.
+TEST(TerminalFace, ASignalEndsTheProgramWhenTheTerminalStopsReading) {
+  PtyTerminal t(sixel_terminal());
+  ASSERT_TRUE(wait_for_picture(t));
+  // Pictures at new sizes until the output fills what the terminal holds.
+  // Pictures at a new size, which the terminal does not take: the program is
+  // held in its write when the signal comes.
+  t.report_size(30, 100);
+  EXPECT_EQ(t.wait_exit(500, /*reading=*/false), -1);
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(10000, /*reading=*/false), 128 + SIGTERM);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
 }
 
 TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {

@@ -31,5 +31,19 @@ TEST(KeyQueue, CharactersBecomeTheirCp437Bytes) {
   EXPECT_EQ(drain(q), (std::vector<int>{'a', 9, 0x82, 0xDB, 0xAB, '?', '?'}));
 }
 
+TEST(KeyQueue, HoldsAtMostItsCapacityAndTakesKeysAgainOnceRead) {
+  KeyQueue q;
+  for (std::size_t i = 0; i < KeyQueue::kCapacity; ++i) q.push_key('a');
+  q.push_key('b');
+  q.push_char(U'c');
+  EXPECT_EQ(q.size(), KeyQueue::kCapacity);
+  q.pop();
+  q.push_key('d');
+  std::vector<int> keys = drain(q);
+  ASSERT_EQ(keys.size(), KeyQueue::kCapacity);
+  EXPECT_EQ(keys.back(), 'd');
+  EXPECT_EQ(keys[keys.size() - 2], 'a');
+}
+
 }  // namespace
 }  // namespace mathsol::web

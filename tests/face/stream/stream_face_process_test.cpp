@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "support.h"
@@ -181,6 +183,77 @@ TEST(StreamFace, WriteErrorsEndTheRunWithStatusTwo) {
     EXPECT_EQ(e.status, k.status);
     EXPECT_EQ(e.err, k.err);
   }
+}
+
+/// What the program did with standard input in_fd and standard output out_fd (a
+/// pipe read here when -1), under a file-size limit when fsize_limit is not 0.
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+Outcome run_on_descriptors(int in_fd, int out_fd = -1, rlim_t fsize_limit = 0) {
+  int out[2], err[2];
+  Outcome outcome;
+  if (::pipe(out) != 0 || ::pipe(err) != 0) return outcome;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (fsize_limit) {
+      struct rlimit limit = {fsize_limit, fsize_limit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ::dup2(in_fd, 0);
+    ::dup2(out_fd >= 0 ? out_fd : out[1], 1);
+    ::dup2(err[1], 2);
+    ::execl(MATHSOL_BINARY, MATHSOL_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  auto read_all = [](int fd) {
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, n);
+    ::close(fd);
+    return text;
+  };
+  outcome.out = read_all(out[0]);
+  outcome.err = read_all(err[0]);
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  return outcome;
+}
+
+// Standard input that cannot be read is a fault told as such, not the end of
+// the keys: what was printed before it stays, and the status is a write error's.
+TEST(StreamFace, ReadErrorIsToldWithStatusTwo) {
+  int in = ::open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(in, 0);
+  Outcome o = run_on_descriptors(in);
+  ::close(in);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, std::string("mathsol: read error: ") + std::strerror(EISDIR) + "\n");
+  EXPECT_EQ(o.out, testing::texts::kTitleScreens);  // the title screen read the first key
+}
+
+// Output to a file past the file-size limit is a write error, not a death by
+// SIGXFSZ with the output cut.
+TEST(StreamFace, FileSizeLimitIsAWriteError) {
+  std::string path = (std::filesystem::temp_directory_path() / "mathsol-fsize-XXXXXX").string();
+  int file = ::mkstemp(path.data());
+  ASSERT_GE(file, 0);
+  // A key for the title screen, then the start question's text is past the limit.
+  int keys[2];
+  ASSERT_EQ(::pipe(keys), 0);
+  ASSERT_EQ(::write(keys[1], " y", 2), 2);
+  ::close(keys[1]);
+  Outcome o = run_on_descriptors(keys[0], file, 16);
+  ::close(keys[0]);
+  ::close(file);
+  ::unlink(path.c_str());
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, std::string("mathsol: write error: ") + std::strerror(EFBIG) + "\n");
 }
 
 }  // namespace

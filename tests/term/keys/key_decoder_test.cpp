@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "console/devices.h"
 
 namespace mathsol {
@@ -59,6 +61,13 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoPcKeys) {
       {"a control byte breaks a sequence", "\x1b[1\rq", {13, 'q'}},
       {"a terminal's answer string is dropped", "\x1b_Gi=1;OK\x1b\\k", {'k'}},
       {"an overlong sequence is dropped", "\x1b[" + std::string(100, '1') + "~m", {'m'}},
+      {"wheel notches and clicks, SGR mouse reports, are dropped",
+       "\x1b[<64;10;5Ma\x1b[<65;80;25Mb\x1b[<0;1;1M\x1b[<0;1;1mc",
+       {'a', 'b', 'c'}},
+      // Button byte 96 (a wheel notch, ` ), then the cell: 'A' and '#' would be keys.
+      {"old-style mouse reports are dropped with their three bytes",
+       "\x1b[M`A#d\x1b[M !!e",
+       {'d', 'e'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,6 +95,20 @@ TEST(KeyDecoder, Utf8BecomesCodePage437) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(decode(c.bytes), c.keys);
   }
+}
+
+// In a locale of an 8-bit set each byte from 128 is its character there: Latin-1
+// here, whose bytes are the first 256 code points.
+TEST(KeyDecoder, EightBitSetBytesAreTheirCharacters) {
+  std::array<char32_t, 128> latin1{};
+  for (int b = 0x80; b <= 0xFF; ++b) latin1[b - 0x80] = static_cast<char32_t>(b);
+  KeyDecoder decoder;
+  decoder.decode_eight_bit(latin1);
+  // ü, ß, é and the no-break space; the sign ¤ and C1's CSI have no CP437 byte.
+  EXPECT_EQ(decode("\xfc\xdf\xe9\xa0\xa4\x9bx\x1b[A", decoder),
+            (std::vector<int>{0x81, 0xE1, 0x82, 0xFF, '?', '?', 'x', X(72)}));
+  // Without it the same bytes are UTF-8, malformed here.
+  EXPECT_EQ(decode("\xfc", KeyDecoder()), (std::vector<int>{'?'}));
 }
 
 TEST(KeyDecoder, WaitsOnlyWhileASequenceMayGoOn) {

@@ -17,7 +17,7 @@ TEST(ItermImage, CarriesAValidPngOfTheFrame) {
   graphics::Framebuffer fb = testing::noise_frame();
   std::vector<unsigned char> png = testing::png_of(fb);
   ASSERT_FALSE(png.empty());
-  std::string out = iterm_image(png, PictureFit{640, 480, 64, 24, false});
+  std::string out = iterm_image(png, PictureFit{640, 480, 64, 24});
   std::string head = "\x1b]1337;File=inline=1;size=" + std::to_string(png.size()) +
                      ";width=64;height=24;preserveAspectRatio=1:";
   ASSERT_EQ(out.compare(0, head.size(), head), 0);

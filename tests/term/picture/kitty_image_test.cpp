@@ -18,7 +18,7 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
   graphics::Framebuffer fb = testing::noise_frame();
   std::vector<unsigned char> png = testing::png_of(fb);
   ASSERT_FALSE(png.empty());
-  PictureFit fit{800, 600, 80, 24, true};
+  PictureFit fit{800, 600, 80, 24};
   std::string out = kitty_image(png, fit);
   // Pieces: ESC _ G keys ; payload ESC \, the first with the placement's keys.
   std::string payload;
@@ -35,17 +35,17 @@ TEST(KittyImage, PiecesCarryAValidPngOfTheFrame) {
     at = end + 2;
   }
   ASSERT_GE(keys.size(), 2u);
-  EXPECT_EQ(keys.front(), "a=T,f=100,q=2,C=1,c=80,m=1");
+  EXPECT_EQ(keys.front(), "a=T,f=100,q=2,C=1,c=80,r=24,m=1");
   for (std::size_t i = 1; i + 1 < keys.size(); ++i) EXPECT_EQ(keys[i], "m=1");
   EXPECT_EQ(keys.back(), "m=0");
   EXPECT_EQ(from_base64(payload), png);
   testing::expect_png_of(from_base64(payload), fb);
-  // Bound by the height, only the rows are given; a small PNG takes one piece.
-  fit.width_bound = false;
-  EXPECT_EQ(kitty_image(png, fit).find("a=T,f=100,q=2,C=1,r=24,"), 3u);
+  // Bound by the height, the cells all the same; a small PNG takes one piece.
+  fit = PictureFit{560, 420, 70, 21};
+  EXPECT_EQ(kitty_image(png, fit).find("a=T,f=100,q=2,C=1,c=70,r=21,"), 3u);
   std::vector<unsigned char> small(png.begin(), png.begin() + 30);
   EXPECT_EQ(
-      kitty_image(small, fit), "\x1b_Ga=T,f=100,q=2,C=1,r=24,m=0;" + [&] {
+      kitty_image(small, fit), "\x1b_Ga=T,f=100,q=2,C=1,c=70,r=21,m=0;" + [&] {
         std::string b;
         append_base64(small, b);
         return b;

@@ -11,16 +11,15 @@ TEST(PictureFit, ScalesToTheTerminalARowShortOfTheBottom) {
   struct Case {
     TerminalSize size;
     int width, height, columns, rows;
-    bool width_bound;
   } cases[] = {
       // 10x20 cells: 24 rows of 20 pixels leave 480, exactly the frame.
-      {{25, 80, 800, 500}, 640, 480, 64, 24, false},
-      // A wide, tall terminal: twice the frame, bound by the width.
-      {{60, 128, 1280, 1200}, 1280, 960, 128, 48, true},
+      {{25, 80, 800, 500}, 640, 480, 64, 24},
+      // A wide, tall terminal: twice the frame.
+      {{60, 128, 1280, 1200}, 1280, 960, 128, 48},
       // Not told the pixel size: cells of 8x16 are assumed.
-      {{25, 80, 0, 0}, 512, 384, 64, 24, false},
+      {{25, 80, 0, 0}, 512, 384, 64, 24},
       // A small xterm (6x13 cells): scaled down, the height a whole number of bands.
-      {{24, 80, 480, 312}, 398, 294, 67, 23, false},
+      {{24, 80, 480, 312}, 398, 294, 67, 23},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.columns) + "x" + std::to_string(c.size.rows));
@@ -29,7 +28,6 @@ TEST(PictureFit, ScalesToTheTerminalARowShortOfTheBottom) {
     EXPECT_EQ(fit.height, c.height);
     EXPECT_EQ(fit.columns, c.columns);
     EXPECT_EQ(fit.rows, c.rows);
-    EXPECT_EQ(fit.width_bound, c.width_bound);
     EXPECT_TRUE(fit.usable());
     EXPECT_EQ(fit.height % 6, 0);
   }

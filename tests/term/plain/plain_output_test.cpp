@@ -14,6 +14,15 @@ struct Plain {
   PlainOutput output;
 };
 
+/// The plain output showing a graphics layer, in graphics mode.
+struct PlainGraphics : Plain {
+  PlainGraphics() : Plain(true) { enter(); }
+  void enter() { gfx.initgraph(driver, mode, "c:\\tc\\bgi"); }
+  graphics::Graphics gfx{testing::test_drive_c()};
+  GraphicsShown shown{gfx, output};
+  Integer driver = 0, mode = 0;
+};
+
 TEST(PlainOutput, GlyphsAsTheLocaleShowsThem) {
   struct Case {
     bool utf8;
@@ -45,11 +54,8 @@ TEST(PlainOutput, AClearIsABlankLineAndErrorsComeAfterWhatWasPrinted) {
 }
 
 TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
-  Plain p(true);
-  graphics::Graphics gfx(testing::test_drive_c());
-  GraphicsShown shown(gfx, p.output);
-  Integer driver = 0, mode = 0;
-  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  PlainGraphics p;
+  graphics::Graphics& gfx = p.gfx;
   ASSERT_TRUE(gfx.active());
   p.output.write("before");
   gfx.outtextxy(80, 200, "lower");
@@ -61,10 +67,24 @@ TEST(PlainOutput, TheFramesTextsOnceEachTopToBottomAtAWait) {
   gfx.closegraph();  // what is left is written as graphics mode ends
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n");
   // Entered anew: the same texts are a new screen, written again.
-  gfx.initgraph(driver, mode, "c:\\tc\\bgi");
+  p.enter();
   gfx.outtextxy(16, 100, "upper");
   p.output.flush();
   EXPECT_EQ(p.out.text, "before\n  upper\n          lower\nlater\n  upper\n");
+}
+
+// A large text of the stroked font, centred on its point, is a line centred on
+// the same column, not one that starts where its wide letters start.
+TEST(PlainOutput, ALargeCentredTextIsCentredAsItStands) {
+  PlainGraphics p;
+  graphics::Graphics& gfx = p.gfx;
+  gfx.settextjustify(1, 1);
+  gfx.settextstyle(4, 0, 4);
+  gfx.outtextxy(319, 239, "Mr.Dorin Vell Kast");
+  ASSERT_GT(gfx.texts().front().width, 18 * 8 * 2);  // far wider than its characters
+  gfx.closegraph();
+  // Column 39 is the middle: the 18 characters from column 30.
+  EXPECT_EQ(p.out.text, std::string(30, ' ') + "Mr.Dorin Vell Kast\n");
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(GlyphFallback, EveryPcGlyphHasAnAsciiStandIn) {
   for (const auto& c : cases) EXPECT_EQ(ascii_glyph(c.glyph), c.ascii) << int(c.glyph);
 }
 
+// The block letters' cells in ASCII: a character of the same shape, never a blob.
+TEST(GlyphFallback, BlockLetterCellsAreAsciiOfTheirShape) {
+  struct Case {
+    char32_t glyph;
+    char shape;
+  } cases[] = {{U' ', ' '}, {U'▘', '\''}, {U'▀', '"'}, {U'▖', ','},  {U'▗', '.'}, {U'▄', '_'},
+               {U'▌', '|'}, {U'▐', '|'},  {U'▞', '/'}, {U'▚', '\\'}, {U'▙', 'L'}, {U'▟', 'J'},
+               {U'▛', 'F'}, {U'▜', '7'},  {U'█', '#'}, {U'A', 'A'}};
+  for (const auto& c : cases) EXPECT_EQ(ascii_shape(c.glyph), c.shape) << int(c.glyph);
+}
+
 TEST(GlyphFallback, TheConsoleGetsOnlyGlyphsOfItsOwnFont) {
   // The quadrants of the block letters become the PC's half and full blocks.
   for (char32_t q = 0x2596; q <= 0x259F; ++q) {
