@@ -278,9 +278,7 @@ void check_kitty(std::span<const std::uint8_t> png, const PictureFit& fit) {
   std::string_view rest = out;
   std::string payload;
   std::string first =
-      "a=T,f=100,q=2,C=1," +
-      (fit.width_bound ? "c=" + std::to_string(fit.columns) : "r=" + std::to_string(fit.rows)) +
-      ",";
+      "a=T,f=100,q=2,C=1,c=" + std::to_string(fit.columns) + ",r=" + std::to_string(fit.rows) + ",";
   for (bool more = true, at_first = true; more; at_first = false) {
     require(rest.starts_with("\x1b_G"), "kitty piece not framed");
     rest.remove_prefix(3);
