@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "term/session/signals_held.h"
+
 namespace mathsol {
 
 namespace {
@@ -46,8 +48,13 @@ void wake() {
 }
 
 void default_end(int signo) {
-  // SA_NODEFER lets the signal through at once; the disposition is the default by now.
+  // The handler holds the other ending signals back (the alarm ends the process
+  // by the first one, held too): let this one through, by its default.
   ::signal(signo, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
   ::raise(signo);
 }
 
@@ -84,10 +91,33 @@ void on_crash(int signo) {
 
 void on_suspend(int signo);
 
+/// The stop itself, unless a SIGCONT came since the handler began (held, so
+/// pending): the stop is then over before it took effect. The stop is raised
+/// held and let through: a SIGCONT after the raise drops it (as the kernel drops
+/// a pending stop at a continue). One in the two calls between the look and the
+/// raise is dropped by the raise and is lost; the window of the whole restore
+/// before it is closed.
+void stop_unless_continued(int signo) {
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  if (sigismember(&pending, SIGCONT)) return;
+  ::signal(signo, SIG_DFL);
+  ::raise(signo);  // pending: the handler holds it
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);  // stopped here until SIGCONT
+  sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
 void set_handler(int signo, void (*handler)(int), int flags, struct sigaction* old) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  if (handler == on_ending || handler == on_crash || handler == on_suspend)
+    action.sa_mask = signals_held_while_restoring();  // none cuts the restore short
+  else
+    sigemptyset(&action.sa_mask);
   // No SA_RESTART: a signal interrupts the wait for a key, which then looks.
   action.sa_flags = flags;
   sigaction(signo, &action, old);
@@ -99,12 +129,7 @@ void set_handler(int signo, void (*handler)(int), int flags, struct sigaction* o
 void on_suspend(int signo) {
   int saved_errno = errno;
   if (g_emergency) g_emergency();
-  ::signal(signo, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signo);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  ::raise(signo);  // stopped here until SIGCONT
+  stop_unless_continued(signo);
   set_handler(signo, on_suspend, 0, nullptr);
   g_continued = 1;
   wake();
@@ -145,8 +170,8 @@ SignalWatch::SignalWatch(Emergency emergency) {
   g_resized = 0;
   g_continued = 0;
   make_pipe();
-  for (int s : kEnding) install(s, on_ending, SA_NODEFER);
-  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) install(s, on_ending, SA_NODEFER);
+  for (int s : kEnding) install(s, on_ending, 0);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) install(s, on_ending, 0);
   for (int s : kCrash) install(s, on_crash, SA_NODEFER | SA_RESETHAND);
   install(SIGWINCH, on_resize, 0);
   install(SIGCONT, on_continue, 0);

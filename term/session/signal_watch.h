@@ -24,6 +24,9 @@
 //                                      fails, and is told as a write error
 //   SIGPIPE                            the same (standard output a pipe that lost
 //                                      its reader); one ignored at start stays so
+// The handlers that give the terminal back hold every other signal from outside
+// while they run (signals_held.h): a second Ctrl-C, a SIGTERM or a SIGCONT that
+// comes meanwhile takes effect after the restore, never in the middle of it.
 // So every signal whose default ends the process (all but SIGKILL and SIGSTOP,
 // which cannot be caught, and SIGXFSZ) gives the terminal back before it ends it.
 // One SignalWatch at a time; its destructor puts back the handlers it found.

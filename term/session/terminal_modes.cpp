@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "face/io/write_all.h"
+#include "term/session/signals_held.h"
 
 namespace mathsol {
 
@@ -119,8 +120,17 @@ void TerminalModes::rearm() {
 
 void TerminalModes::restore() {
   if (fd_ < 0) return;
-  disarm();
-  tcsetattr(fd_, TCSAFLUSH, &saved_);
+  // The output waited for first, every signal let through: a terminal that has
+  // stopped reading is left to the alarm, and the emergency restore still armed.
+  tcdrain(fd_);
+  {
+    // Disarmed and the modes back as one step: an ending signal in between
+    // would find nothing to give back and end the process in the program's modes.
+    SignalsHeld held;
+    disarm();
+    tcsetattr(fd_, TCSANOW, &saved_);
+    tcflush(fd_, TCIFLUSH);
+  }
   fd_ = -1;
   if (g_emergency.quick_fd >= 0) ::close(g_emergency.quick_fd);
   g_emergency.quick_fd = -1;

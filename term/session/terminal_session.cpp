@@ -57,17 +57,27 @@ class EnvironmentFor {
   bool had_ = false;
 };
 
-/// newterm, told a window too large to lay out as the largest it lays out
-/// (ncurses keeps sizes in a short: a window of 32768 columns would overflow it).
+/// newterm, told the window's size as the faces lay it out (ncurses keeps sizes
+/// in a short: a window of 32768 columns would overflow it). Told always, not
+/// only when it is too large: ncurses would look at the window again itself,
+/// and the window may have grown past the largest in between.
 SCREEN* start_screen(const char* entry, std::FILE* out, std::FILE* in, int out_fd) {
   struct winsize ws {};
   std::optional<TerminalSize> size;
   if (ioctl(out_fd, TIOCGWINSZ, &ws) == 0) size = window_size(ws);
-  if (!size || (size->rows == ws.ws_row && size->columns == ws.ws_col))
-    return newterm(entry, out, in);
+  if (!size) return newterm(entry, out, in);
+  use_env(TRUE);
+  use_tioctl(FALSE);  // the variables win over the window's own size
   EnvironmentFor lines("LINES", std::to_string(size->rows));
   EnvironmentFor columns("COLUMNS", std::to_string(size->columns));
   return newterm(entry, out, in);
+}
+
+/// What gives the terminal back from what ncurses has set (its attributes, the
+/// cursor, the keypad's mode, the alternate screen), for the emergency restore.
+std::string curses_reset() {
+  return terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
+         terminfo_string("rmcup");
 }
 
 }  // namespace
@@ -86,13 +96,10 @@ bool TerminalSession::take_over(const std::string& entry, std::string* err) {
   // taken over or given back still gives it back.
   modes_.arm();
   if (!start_curses(entry, err)) return false;
-  modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
-                          terminfo_string("rmcup"));
   set_program_modes();
   take_mouse();
   update_size();
-  modes_.arm(out_fd_, std::string(mouse_off_) + terminfo_string("sgr0") + terminfo_string("cnorm") +
-                          terminfo_string("rmkx") + terminfo_string("rmcup"));
+  modes_.arm(out_fd_, std::string(mouse_off_) + curses_reset());
   return true;
 }
 
@@ -144,6 +151,8 @@ bool TerminalSession::start_curses(const std::string& entry, std::string* err) {
     std::fflush(out_file_);
     delscreen(screen);
   });
+  // At once: ncurses may have sent the alternate screen already.
+  modes_.arm(out_fd_, curses_reset());
   glyphs_ = glyph_range(locale_is_utf8(), entry.c_str());
   if (has_colors() && start_color() == OK) {
     use_default_colors();
