@@ -611,6 +611,21 @@ TEST(TerminalFace, AHugeSizeAtTheStartIsTakenAsTheLargestItLaysOut) {
   }
 }
 
+TEST(TerminalFace, TheWindowsSizeWinsOverLinesAndColumnsInTheEnvironment) {
+  // The shell's LINES and COLUMNS (a huge size among them) are not the window's.
+  for (const char* size : {"40000", "7"}) {
+    SCOPED_TRACE(size);
+    PtyOptions options;
+    options.env = {std::string("LINES=") + size, std::string("COLUMNS=") + size};
+    PtyTerminal t(options);
+    to_main_menu(t);
+    EXPECT_EQ(t.row(8), std::string(10, ' ') + kChoicePrompt) << t.screen();
+    t.type("1\r");
+    EXPECT_EQ(t.wait_exit(), 1);
+    expect_restored(t);
+  }
+}
+
 TEST(TerminalFace, WhatTheLocaleAndTheTerminalCanShow) {
   struct Case {
     const char* what;
