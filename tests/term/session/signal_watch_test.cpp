@@ -73,8 +73,8 @@ TEST(SignalWatch, ASignalDuringTheEmergencyRestoreWaitsForItsEnd) {
     int during;
     int dies_of;
   } cases[] = {
-      {SIGINT, SIGQUIT, SIGINT},  {SIGINT, SIGINT, SIGINT},   {SIGQUIT, SIGTERM, SIGQUIT},
-      {SIGINT, SIGHUP, SIGINT},   {SIGINT, SIGTSTP, SIGINT},  {SIGINT, SIGABRT, SIGINT},
+      {SIGINT, SIGQUIT, SIGINT},  {SIGINT, SIGINT, SIGINT},  {SIGQUIT, SIGTERM, SIGQUIT},
+      {SIGINT, SIGHUP, SIGINT},   {SIGINT, SIGTSTP, SIGINT}, {SIGINT, SIGABRT, SIGINT},
       {SIGALRM, SIGINT, SIGTERM},  // the alarm's end is the first signal's
   };
   for (const Case& c : cases) {
