@@ -42,8 +42,10 @@ void KeyboardSession::restore() {
 
 void KeyboardSession::resume() {
   if (!active_) return;
+  // Armed again (a stop may have given the modes back) before the program's
+  // modes are set: a signal that ends the process in between gives them back.
+  modes_.rearm();
   modes_.set_program_modes(modes_.saved());
-  modes_.rearm();  // a stop may have given the modes back
 }
 
 void KeyboardSession::echo(std::string_view bytes) {

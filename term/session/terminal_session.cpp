@@ -185,6 +185,9 @@ void TerminalSession::restore() {
 void TerminalSession::resume() {
   if (undo_.empty()) return;
   bool given_back = modes_.given_back();
+  // Armed again before the program's modes are set: a signal that ends the
+  // process in between gives them back.
+  modes_.rearm();
   // The program's modes first: in the found ones the terminal may have been
   // told to stop its output (Ctrl-S) meanwhile, and turning flow control off
   // starts it again, so that the writes below cannot wait for ever.
@@ -195,7 +198,6 @@ void TerminalSession::resume() {
     write(terminfo_string("smcup") + terminfo_string("smkx") + std::string(mouse_on_));
     curs_set(1);
   }
-  modes_.rearm();
   update_size();
 }
 
