@@ -275,6 +275,11 @@ void PtyTerminal::report_size(int rows, int columns) {
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(columns);
+  // The pixel size told for cells of the size told at the start, as a terminal does.
+  if (options_.columns > 0 && options_.rows > 0) {
+    ws.ws_xpixel = static_cast<unsigned short>(columns * options_.width_px / options_.columns);
+    ws.ws_ypixel = static_cast<unsigned short>(rows * options_.height_px / options_.rows);
+  }
   ioctl(master_, TIOCSWINSZ, &ws);
 }
 
