@@ -237,7 +237,9 @@ TEST(TerminalFace, LastScreenStaysAboveTheStopsMessage) {
       row = row_with(t, text, row);
       ASSERT_GE(row, 0) << text << " not in order on\n" << t.screen();
     }
-    if (c.kept.empty()) EXPECT_EQ(t.screen(), "");
+    if (c.kept.empty()) {
+      EXPECT_EQ(t.screen(), "");
+    }
   }
 }
 
