@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "face/control_escapes.h"
 #include "face/io/fd_io.h"
 #include "face/io/write_all.h"
 
@@ -56,22 +56,6 @@ constexpr std::string_view kVersion =
 
 constexpr std::string_view kTryHelp = "Try 'mathsol --help' for more information.\n";
 
-/// An argument as a complaint quotes it: control bytes written as \ooo, so
-/// that an argument cannot send escape sequences to the terminal.
-std::string quoted(std::string_view arg) {
-  std::string out;
-  for (unsigned char c : arg) {
-    if (c < 0x20 || c == 0x7F) {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\%03o", c);
-      out += code;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
 /// A bad command line: the complaint, how to get help, status 2.
 CommandLineReply refuse(const std::string& complaint) {
   return {"", "mathsol: " + complaint + "\n" + std::string(kTryHelp), 2};
@@ -93,7 +77,7 @@ CommandLineReply read_long_option(std::string_view arg) {
       return refuse("option '--" + std::string(option.name) + "' doesn't allow an argument");
     return {std::string(option.text), "", 0};
   }
-  return refuse("unrecognized option '" + quoted(arg) + "'");
+  return refuse("unrecognized option '" + escape_controls(arg) + "'");
 }
 
 }  // namespace
@@ -109,10 +93,10 @@ std::optional<CommandLineReply> read_command_line(std::span<const std::string_vi
     }
     if (arg.starts_with("--")) return read_long_option(arg);
     if (arg.size() > 1 && arg[0] == '-')
-      return refuse("invalid option -- '" + quoted(arg.substr(1, 1)) + "'");
+      return refuse("invalid option -- '" + escape_controls(first_character(arg.substr(1))) + "'");
     if (!operand) operand = arg;
   }
-  if (operand) return refuse("extra operand '" + quoted(*operand) + "'");
+  if (operand) return refuse("extra operand '" + escape_controls(*operand) + "'");
   return std::nullopt;
 }
 

@@ -4,8 +4,12 @@
 
 namespace mathsol {
 
-void Console::print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args) {
-  size_t bound = format_bound(fmt, args);
+void Console::print_formatted(FormatText fmt, std::initializer_list<FormatArg> args) {
+  size_t bound = format_bound(fmt.text(), args);
+  if (bound <= room_->size()) {
+    room_->next = format_into(room_->next, fmt, args);
+    return;
+  }
   if (char* room = out_.reserve(bound)) {
     out_.commit(format_into(room, fmt, args) - room);
     return;

@@ -3,6 +3,7 @@
 // input with its pending line buffer, getch, clrscr and the ends of the program.
 // It makes no terminal calls itself: a face gives it an input and an output device.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -24,16 +25,17 @@ struct ReadLimitExceeded : std::exception {
 
 class Console {
  public:
-  Console(InputDevice& in, OutputDevice& out) : in_(in), out_(out), input_(in) {}
+  Console(InputDevice& in, OutputDevice& out)
+      : in_(in), out_(out), room_(out.room() ? out.room() : &no_room_), input_(in) {}
 
   /// printf: formats and shows the text at once.
   void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
     // Most texts have no conversion: they go to the output as they stand, without
     // a copy of their own.
     if (fmt.plain())
-      out_.write(fmt.text());
+      write(fmt.text());
     else
-      print_formatted(fmt.text(), args);
+      print_formatted(fmt, args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
   void clrscr() { out_.clear_screen(); }
@@ -84,14 +86,24 @@ class Console {
  private:
   /// Tells the listener of stop, then throws it.
   [[noreturn]] void stop_with(const Stop& stop);
+  /// Writes text to the output: into its room when it fits, else through a call.
+  void write(std::string_view text) {
+    if (text.size() <= room_->size()) {
+      room_->next = std::copy_n(text.data(), text.size(), room_->next);
+      return;
+    }
+    out_.write(text);
+  }
   /// printf of a text with conversions, formatted into the output in place.
-  void print_formatted(std::string_view fmt, std::initializer_list<FormatArg> args);
+  void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {
     if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
   }
 
   InputDevice& in_;
   OutputDevice& out_;
+  OutputRoom no_room_;  // for an output that lends none: never any room
+  OutputRoom* room_;    // the output's, or no_room_
   FormattedInput input_;
   std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch

@@ -66,6 +66,15 @@ class InputDevice {
   std::string own_line_;
 };
 
+/// The free part of an output's buffer, lent for writing in place: bytes put at
+/// next, with next moved past them, are the output's, in order with everything
+/// else written to it. The output moves next and end as it sends its buffer on.
+struct OutputRoom {
+  char* next = nullptr;
+  char* end = nullptr;
+  std::size_t size() const { return static_cast<std::size_t>(end - next); }
+};
+
 /// Where the console's output goes.
 class OutputDevice {
  public:
@@ -81,6 +90,8 @@ class OutputDevice {
   /// Room for n bytes of screen text written in place, as ByteSink::reserve.
   virtual char* reserve(std::size_t) { return nullptr; }
   virtual void commit(std::size_t) {}
+  /// The buffer of screen text lent for writing in place, as ByteSink::room.
+  virtual OutputRoom* room() { return nullptr; }
 };
 
 /// A source of raw bytes (a file descriptor, a string in a test).
@@ -102,6 +113,9 @@ class ByteSink {
   /// makes the first k bytes written there the sink's, as write would.
   virtual char* reserve(std::size_t) { return nullptr; }
   virtual void commit(std::size_t) {}
+  /// The free part of the sink's buffer, for writing in place without a call
+  /// (see OutputRoom); the same one for the sink's life; null where it keeps none.
+  virtual OutputRoom* room() { return nullptr; }
 };
 
 }  // namespace mathsol

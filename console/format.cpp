@@ -121,6 +121,16 @@ char sign_of(bool negative, const Spec& spec) {
   return 0;
 }
 
+// The most digits a whole number has: 64 bits in base 10 or 16.
+constexpr size_t kMaxWholeDigits = 20;
+
+/// Writes the digits of mag in base at at; returns their end.
+char* put_digits(char* at, unsigned long long mag, int base, bool upper) {
+  char* end = std::to_chars(at, at + kMaxWholeDigits, mag, base).ptr;
+  if (upper) std::transform(at, end, at, ::toupper);
+  return end;
+}
+
 char* put_whole(char* at, Spec spec, long long v) {
   bool negative = false;
   unsigned long long mag = 0;
@@ -134,10 +144,14 @@ char* put_whole(char* at, Spec spec, long long v) {
     spec.plus = spec.space = false;
     if (spec.conv != 'u') base = 16;
   }
-  char buf[32];
-  char* end = std::to_chars(buf, buf + sizeof buf, mag, base).ptr;
-  if (spec.conv == 'X') std::transform(buf, end, buf, ::toupper);
-  std::string_view digits(buf, end - buf);
+  bool upper = spec.conv == 'X';
+  if (spec.width == 0 && spec.precision < 0) {
+    // Nothing goes with the digits but a sign: they are written where they go.
+    if (char sign = sign_of(negative, spec)) *at++ = sign;
+    return put_digits(at, mag, base, upper);
+  }
+  char buf[kMaxWholeDigits];
+  std::string_view digits(buf, put_digits(buf, mag, base, upper) - buf);
   size_t zeros = 0;  // before the digits, as a precision asks for
   if (spec.precision >= 0) {
     spec.zero = false;
@@ -145,6 +159,28 @@ char* put_whole(char* at, Spec spec, long long v) {
     if (static_cast<int>(digits.size()) < spec.precision) zeros = spec.precision - digits.size();
   }
   return pad_number(at, spec, sign_of(negative, spec), zeros, digits);
+}
+
+/// Writes mag (positive and finite) as "%.*f", "%.*e" or "%.*g" of the C library
+/// print it, by conv; returns the length. Only digits, a point and an exponent
+/// come out: the flags are applied by the caller.
+size_t real_digits(char* out, size_t size, char conv, int precision, double mag) {
+  bool scientific = conv == 'e' || conv == 'E';
+  bool general = conv == 'g' || conv == 'G';
+#if defined(__cpp_lib_to_chars)
+  // The standard has to_chars make what printf makes in the "C" locale, in a
+  // fraction of its time; a C++ library without it takes the road below.
+  auto style = scientific ? std::chars_format::scientific
+               : general  ? std::chars_format::general
+                          : std::chars_format::fixed;
+  auto [end, error] = std::to_chars(out, out + size, mag, style, precision);
+  if (error == std::errc()) return static_cast<size_t>(end - out);
+#endif
+  // The C library prints the exact binary value correctly rounded, in glibc and
+  // in emscripten's C library alike.
+  const char* format = scientific ? "%.*e" : general ? "%.*g" : "%.*f";
+  int length = std::snprintf(out, size, format, precision, mag);
+  return std::clamp<int>(length, 0, static_cast<int>(size) - 1);
 }
 
 char* put_real(char* at, Spec spec, double v) {
@@ -155,16 +191,9 @@ char* put_real(char* at, Spec spec, double v) {
     return pad_number(at, spec, sign_of(negative, spec), 0, std::isnan(v) ? "nan" : "inf");
   }
   int precision = spec.precision < 0 ? 6 : spec.precision;
-  const char* style = "%.*f";
-  if (spec.conv == 'e' || spec.conv == 'E') style = "%.*e";
-  if (spec.conv == 'g' || spec.conv == 'G') style = "%.*g";
-  // The C library prints the exact binary value correctly rounded, in glibc and
-  // in emscripten's C library alike. Only digits, a point and an exponent come
-  // out: the magnitude is positive and finite, and the flags are applied here.
   char digits[kMaxConversion];
-  int length = std::snprintf(digits, sizeof digits, style, precision, mag);
-  size_t kept = std::clamp<int>(length, 0, sizeof digits - 1);
-  return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, kept));
+  size_t length = real_digits(digits, sizeof digits, spec.conv, precision, mag);
+  return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, length));
 }
 
 char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
@@ -208,15 +237,16 @@ size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args)
   return bound;
 }
 
-char* format_into(char* out, std::string_view fmt, std::initializer_list<FormatArg> args) {
+char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t pos = 0;
-  while (pos < fmt.size()) {
-    size_t percent = fmt.find('%', pos);
-    if (percent == std::string_view::npos) return copy(out, fmt.substr(pos));
-    out = copy(out, fmt.substr(pos, percent - pos));
+  // The first "%" is known; each later one is looked for after what came before.
+  for (size_t percent = fmt.first_percent(); percent != std::string_view::npos;
+       percent = text.find('%', pos)) {
+    out = copy(out, text.substr(pos, percent - pos));
     Spec spec;
-    size_t after = parse_spec(fmt, percent + 1, spec);
+    size_t after = parse_spec(text, percent + 1, spec);
     if (after == std::string_view::npos) {
       // No conversion: the "%" is printed and the text after it goes on as text.
       *out++ = '%';
@@ -230,7 +260,7 @@ char* format_into(char* out, std::string_view fmt, std::initializer_list<FormatA
       out = put_conversion(out, spec, *next++);
     }
   }
-  return out;
+  return copy(out, text.substr(pos));
 }
 
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {

@@ -38,24 +38,26 @@ struct FormatArg {
   std::string_view text;
 };
 
-/// A printf format and whether it holds a "%". For a literal text, and one made
-/// into a constant, that is found when the program is compiled, so a text with
-/// no conversion in it goes out without being looked through.
+/// A printf format and where its first "%" stands. For a literal text, and one
+/// made into a constant, that is found when the program is compiled, so a text
+/// with no conversion in it goes out without being looked through, and one with
+/// conversions is formatted from its first one on.
 class FormatText {
  public:
   constexpr FormatText() = default;
   template <std::size_t N>
   consteval FormatText(const char (&text)[N]) : FormatText(std::string_view(text, N - 1)) {}
-  constexpr FormatText(std::string_view text)
-      : text_(text), plain_(text.find('%') == std::string_view::npos) {}
+  constexpr FormatText(std::string_view text) : text_(text), first_percent_(text.find('%')) {}
 
   constexpr std::string_view text() const { return text_; }
   /// No "%" in it: printed, it is the text as it stands.
-  constexpr bool plain() const { return plain_; }
+  constexpr bool plain() const { return first_percent_ == std::string_view::npos; }
+  /// Where the first "%" stands; npos when there is none.
+  constexpr std::size_t first_percent() const { return first_percent_; }
 
  private:
   std::string_view text_;
-  bool plain_ = true;
+  std::size_t first_percent_ = std::string_view::npos;
 };
 
 /// The most bytes that one conversion other than %s makes: widths and precisions
@@ -67,7 +69,7 @@ std::size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> 
 
 /// Writes fmt with its conversions filled from args at out, which has room for
 /// format_bound(fmt, args) bytes; returns the end of what it wrote.
-char* format_into(char* out, std::string_view fmt, std::initializer_list<FormatArg> args);
+char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
 
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);

@@ -19,6 +19,25 @@ constexpr long kMaxExponent = 100000;
 bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
+/// The number of a "%d" as its sign and digits come: the magnitude saturates
+/// beyond kMaxMagnitude, where further digits change nothing.
+struct DecimalInt {
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+  size_t digits = 0;
+
+  void add_digit(char d) {
+    ++digits;
+    magnitude = std::min(magnitude * 10 + static_cast<unsigned>(d - '0'), kMaxMagnitude + 1);
+  }
+  /// Modulo 2^16; a magnitude above kMaxMagnitude gives -1, or 0 when negative.
+  Integer value() const {
+    if (magnitude > kMaxMagnitude) return negative ? 0 : -1;
+    long long v = static_cast<long long>(magnitude);
+    return wrap16(negative ? -v : v);
+  }
+};
+
 }  // namespace
 
 int FormattedInput::take_line() {
@@ -65,30 +84,34 @@ size_t FormattedInput::take_digits(OnDigit on_digit) {
 
 bool FormattedInput::read_int(Integer& out) {
   if (!skip_space()) return false;
+  // Most numbers end before the pending text does (a line end follows them): they
+  // are read where they stand. One that reaches its end may go on in the next
+  // piece of its line, where read_int_across follows it.
+  std::string_view text = pending();
+  DecimalInt number;
+  number.negative = text[0] == '-';
+  size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  for (; at < text.size() && is_digit(text[at]); ++at) number.add_digit(text[at]);
+  if (at == text.size()) return read_int_across(out);
+  // No number: a sign read before it stays pending with the rest.
+  if (number.digits == 0) return false;
+  pos_ += at;
+  out = number.value();
+  return true;
+}
+
+bool FormattedInput::read_int_across(Integer& out) {
   Mark start = mark();
   int c = peek();
-  bool negative = c == '-';
+  DecimalInt number;
+  number.negative = c == '-';
   if (c == '-' || c == '+') advance();
-  std::uint64_t magnitude = 0;
-  bool too_big = false;
-  size_t digits = take_digits([&](char d) {
-    magnitude = magnitude * 10 + static_cast<unsigned>(d - '0');
-    if (magnitude > kMaxMagnitude) {
-      too_big = true;
-      magnitude = kMaxMagnitude + 1;  // saturate: further digits change nothing
-    }
-  });
-  if (digits == 0) {
-    // No number: a sign read before it stays pending with the rest.
+  take_digits([&](char d) { number.add_digit(d); });
+  if (number.digits == 0) {
     reset(start);
     return false;
   }
-  if (too_big) {
-    out = negative ? 0 : -1;
-  } else {
-    long long v = static_cast<long long>(magnitude);
-    out = wrap16(negative ? -v : v);
-  }
+  out = number.value();
   return true;
 }
 

@@ -57,6 +57,9 @@ class FormattedInput {
   void advance() { ++pos_; }
   /// Takes and drops the device's pieces up to and including the next "\n".
   void skip_rest_of_line();
+  /// read_int from the first pending character on, through peek: for a number
+  /// that may go on in the next piece of its line.
+  bool read_int_across(Integer& out);
   /// Skips white space; false when the input ends first.
   bool skip_space();
   /// Consumes the decimal digits that follow; returns how many there were.

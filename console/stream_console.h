@@ -15,7 +15,7 @@ class StreamConsole {
  public:
   /// Everything written to out is flushed before the console waits for input.
   StreamConsole(ByteSource& in, ByteSink& out, ByteSink& err)
-      : input_(in, &out), output_(out, err), con_(input_, output_) {}
+      : input_(in, [&out] { out.flush(); }), output_(out, err), con_(input_, output_) {}
   StreamConsole(const StreamConsole&) = delete;
   StreamConsole& operator=(const StreamConsole&) = delete;
 

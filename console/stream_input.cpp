@@ -8,7 +8,7 @@ namespace mathsol {
 
 bool StreamInput::fill() {
   if (ended_) return false;
-  if (before_wait_) before_wait_->flush();
+  if (before_wait_) before_wait_();
   if (std::exchange(lent_from_block_, false)) keep_lent_line();  // the block is read over
   // Left uninitialised (new char[] without "()"): only the bytes read are looked
   // at, and a short run touches (and pays for) only the pages its bytes land in.

@@ -9,17 +9,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "console/before_wait.h"
 #include "console/devices.h"
 
 namespace mathsol {
 
 class StreamInput : public InputDevice {
  public:
-  /// before_wait, when given, is flushed before the source is asked for more
-  /// bytes, so that everything printed is out before the program waits.
-  explicit StreamInput(ByteSource& source, ByteSink* before_wait = nullptr)
-      : source_(source), before_wait_(before_wait) {}
+  /// before_wait runs before the source is asked for more bytes: it sends
+  /// everything printed on, so that it is out before the program waits.
+  explicit StreamInput(ByteSource& source, BeforeWait before_wait = {})
+      : source_(source), before_wait_(std::move(before_wait)) {}
 
   int read_key() override;
   bool read_line(std::string& line) override;
@@ -37,7 +39,7 @@ class StreamInput : public InputDevice {
   static constexpr size_t kBlock = 65536;
 
   ByteSource& source_;
-  ByteSink* before_wait_;
+  BeforeWait before_wait_;
   std::unique_ptr<char[]> buf_;  // the last block read, size_ bytes of it
   size_t size_ = 0;
   size_t pos_ = 0;

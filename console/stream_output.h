@@ -17,6 +17,7 @@ class StreamOutput : public OutputDevice {
   void flush() override { out_.flush(); }
   char* reserve(std::size_t n) override { return out_.reserve(n); }
   void commit(std::size_t n) override { out_.commit(n); }
+  OutputRoom* room() override { return out_.room(); }
 
  private:
   ByteSink& out_;

@@ -68,4 +68,10 @@ std::string escape_controls(std::string_view bytes) {
   return out;
 }
 
+std::string_view first_character(std::string_view bytes) {
+  if (bytes.empty()) return bytes;
+  std::size_t length = static_cast<unsigned char>(bytes[0]) >= 0x80 ? utf8_length(bytes) : 1;
+  return bytes.substr(0, length ? length : 1);
+}
+
 }  // namespace mathsol

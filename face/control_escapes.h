@@ -14,5 +14,8 @@ namespace mathsol {
 
 /// bytes with every control, and every byte of no whole UTF-8 character, as \ooo.
 std::string escape_controls(std::string_view bytes);
+/// The first character of bytes: a whole UTF-8 character, else its first byte
+/// (empty for empty bytes).
+std::string_view first_character(std::string_view bytes);
 
 }  // namespace mathsol

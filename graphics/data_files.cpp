@@ -41,8 +41,6 @@ template <typename Contents>
 const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
                                                  std::string_view directory, std::string_view file,
                                                  std::size_t limit, Parser<Contents> parse) {
-  for (auto& [looked_in, outcome] : outcomes)
-    if (looked_in == directory) return outcome;
   DataFileOutcome<Contents>& outcome =
       outcomes.emplace_back(directory, DataFileOutcome<Contents>{}).second;
   std::optional<std::filesystem::path> path = locate(directory, file);
@@ -62,11 +60,12 @@ const DataFileOutcome<Contents>& DataFiles::load(Outcomes<Contents>& outcomes,
   return outcome;
 }
 
-const DataFiles::DriverOutcome& DataFiles::driver(std::string_view directory) {
+const DataFiles::DriverOutcome& DataFiles::load_driver(std::string_view directory) {
   return load<Driver>(drivers_, directory, kDriverFile, kDriverReadLimit, parse_driver);
 }
 
 const DataFiles::FontOutcome& DataFiles::gothic_font(std::string_view directory) {
+  if (const FontOutcome* found = find(fonts_, directory)) return *found;
   return load<StrokeFont>(fonts_, directory, kGothicFontFile, kFontReadLimit, parse_stroke_font);
 }
 

@@ -41,8 +41,12 @@ class DataFiles {
   /// drive_c: the host folder that the DOS drive "c:" stands for.
   explicit DataFiles(std::filesystem::path drive_c) : fs_(std::move(drive_c)) {}
 
-  /// The driver file of directory, loaded at the first call for it.
-  const DriverOutcome& driver(std::string_view directory);
+  /// The driver file of directory, loaded at the first call for it. Asked at
+  /// every initgraph, so the look for an outcome found before is inline.
+  const DriverOutcome& driver(std::string_view directory) {
+    if (const DriverOutcome* found = find(drivers_, directory)) return *found;
+    return load_driver(directory);
+  }
   /// The gothic font file of directory, loaded at the first call for it.
   const FontOutcome& gothic_font(std::string_view directory);
 
@@ -55,12 +59,21 @@ class DataFiles {
   template <typename Contents>
   using Parser = bool (*)(std::span<const unsigned char> bytes, Contents& out, std::string* err);
 
+  /// The outcome found before for directory; null when there is none yet.
+  template <typename Contents>
+  static const DataFileOutcome<Contents>* find(const Outcomes<Contents>& outcomes,
+                                               std::string_view directory) {
+    for (const auto& [looked_in, outcome] : outcomes)
+      if (looked_in == directory) return &outcome;
+    return nullptr;
+  }
   /// The outcome of file in directory, looked for, read (up to limit bytes) and
-  /// parsed at the first call for that directory.
+  /// parsed, kept for the later calls for that directory.
   template <typename Contents>
   const DataFileOutcome<Contents>& load(Outcomes<Contents>& outcomes, std::string_view directory,
                                         std::string_view file, std::size_t limit,
                                         Parser<Contents> parse);
+  const DriverOutcome& load_driver(std::string_view directory);
   /// The host path of a data file: in directory, else in the current directory.
   std::optional<std::filesystem::path> locate(std::string_view directory,
                                               std::string_view file) const;

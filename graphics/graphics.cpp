@@ -12,7 +12,8 @@ constexpr int kMaxSize = 10;
 
 }  // namespace
 
-Graphics::Graphics(std::filesystem::path drive_c) : files_(std::move(drive_c)) {}
+Graphics::Graphics(std::filesystem::path drive_c, Viewing viewing)
+    : files_(std::move(drive_c)), recording_(viewing == Viewing::kLooked) {}
 Graphics::~Graphics() = default;
 
 void Graphics::reset_settings() {
@@ -35,7 +36,7 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
   }
   driver_ = &*outcome.contents;
   driver_error_.clear();
-  screen_.clear(directory);
+  if (recording_) screen_.clear(directory);
   reset_settings();
   driver = kDetectedDriver;
   mode = kDetectedMode;
@@ -44,18 +45,12 @@ void Graphics::initgraph(Integer& driver, Integer& mode, std::string_view direct
   if (!was_active && observer_) observer_->graphics_entered();
 }
 
-void Graphics::require_graphics() const {
+void Graphics::graphics_stop() const {
   // The PC's text alone does not say which file was wanted: the stop tells why.
-  if (!active_) throw Stop(StopKind::kGraphicsStop, driver_error_);
+  throw Stop(StopKind::kGraphicsStop, driver_error_);
 }
 
-void Graphics::setcolor(int colour) {
-  require_graphics();
-  colour_ = colour & 15;
-}
-
-void Graphics::outtextxy(int x, int y, std::string_view text) {
-  require_graphics();
+void Graphics::record(int x, int y, std::string_view text) {
   screen_.add({text, x, y, colour_, font_, size_, justify_h_, justify_v_});
 }
 
@@ -81,16 +76,6 @@ void Graphics::settextstyle(int font, int, int size) {
   require_graphics();
   font_ = font;
   size_ = std::clamp(size, 1, kMaxSize);
-}
-
-int Graphics::getmaxx() {
-  require_graphics();
-  return driver_->width - 1;
-}
-
-int Graphics::getmaxy() {
-  require_graphics();
-  return driver_->height - 1;
 }
 
 void Graphics::leave_graphics() {

@@ -25,7 +25,8 @@
 // last_error are next looked at, and go into the pixels of the framebuffer when
 // frame() is next asked for (see ScreenTexts). A run that never shows the frame,
 // as through pipes, spends nothing on the gothic font or on pixels, not even
-// their memory.
+// their memory; a layer made knowing that nothing will ever look at what is
+// drawn (Viewing::kNeverLooked) does not even record the texts.
 
 #include <filesystem>
 #include <string>
@@ -49,6 +50,10 @@ class GraphicsObserver {
   virtual void graphics_left() = 0;
 };
 
+/// Whether anything will look at what a Graphics draws: its texts, its frame or
+/// the font part of its last_error.
+enum class Viewing { kLooked, kNeverLooked };
+
 class Graphics {
  public:
   /// The driver and mode initgraph reports for the 640x480 16-colour display.
@@ -64,8 +69,11 @@ class Graphics {
   /// The font number of the gothic stroked font.
   static constexpr int kGothicFont = graphics::kGothicFont;
 
-  /// drive_c: the host folder that the DOS drive "c:" stands for.
-  explicit Graphics(std::filesystem::path drive_c);
+  /// drive_c: the host folder that the DOS drive "c:" stands for. With
+  /// Viewing::kNeverLooked nothing drawn is recorded: texts() stays empty, frame()
+  /// blank, and the gothic font is never looked for; every mode switch, setting,
+  /// driver outcome and graphics stop is as it is otherwise.
+  explicit Graphics(std::filesystem::path drive_c, Viewing viewing = Viewing::kLooked);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -77,11 +85,20 @@ class Graphics {
   /// graphics mode is left off (back to text mode if it was on) and driver gets
   /// kDriverNotFound or kDriverInvalid.
   void initgraph(Integer& driver, Integer& mode, std::string_view directory);
+  // The calls a title screen makes a dozen of at each restart are defined here,
+  // where the caller's compiler sees them: most are a check and a store.
+
   /// The colour of later texts: the low four bits of colour, a palette index.
-  void setcolor(int colour);
+  void setcolor(int colour) {
+    require_graphics();
+    colour_ = colour & 15;
+  }
   /// Draws text at (x, y) in the current colour, font, size and justification;
   /// each byte is a character of code page 437.
-  void outtextxy(int x, int y, std::string_view text);
+  void outtextxy(int x, int y, std::string_view text) {
+    require_graphics();
+    if (recording_) record(x, y, text);
+  }
   /// horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top: where
   /// a text's box stands against its point. A value out of range leaves that
   /// setting as it was.
@@ -89,8 +106,14 @@ class Graphics {
   /// Font 0 (8x8) or 4 (gothic) at a magnification, which is held to 1..10. Texts
   /// are always horizontal: direction is not used.
   void settextstyle(int font, int direction, int size);
-  int getmaxx();
-  int getmaxy();
+  int getmaxx() {
+    require_graphics();
+    return driver_->width - 1;
+  }
+  int getmaxy() {
+    require_graphics();
+    return driver_->height - 1;
+  }
   /// Leaves graphics mode, back to the text mode it was entered from; does nothing
   /// when graphics mode is off. The frame and its texts stay readable until the
   /// next initgraph.
@@ -115,7 +138,12 @@ class Graphics {
 
  private:
   /// The graphics stop when graphics mode was not entered.
-  void require_graphics() const;
+  void require_graphics() const {
+    if (!active_) graphics_stop();
+  }
+  [[noreturn]] void graphics_stop() const;
+  /// Keeps a text drawn at (x, y) with the current settings.
+  void record(int x, int y, std::string_view text);
   void reset_settings();
   void leave_graphics();
 
@@ -126,6 +154,7 @@ class Graphics {
   // they need, the pixels) is mutable: looking changes nothing that shows.
   mutable ScreenTexts screen_{files_};
   GraphicsObserver* observer_ = nullptr;
+  bool recording_;  // what is drawn is kept for a look at it
   bool active_ = false;
   int colour_ = 15;
   int font_ = 0;

@@ -1,6 +1,7 @@
 #include "strings/string_routines.h"
 
 #include <cstring>
+#include <string>
 
 #include "strings/word.h"
 
@@ -32,16 +33,31 @@ void vowel(Pc& pc) {
   con.printf("No of vowels=%d", {count});
 }
 
+namespace {
+
+/// Each letter from first to last as "%c=%d\t" prints it, one after the other.
+std::string letters_and_values(char first, char last) {
+  std::string row;
+  for (char c = first; c <= last; ++c) format_to(row, "%c=%d\t", {c, c});
+  return row;
+}
+
+}  // namespace
+
 void chart(Pc& pc) {
+  // The two rows never change: each is formatted once, and printed whole after
+  // that, as the menu screens are.
+  static const std::string kCapitals = letters_and_values('A', 'Z');
+  static const std::string kSmall = letters_and_values('a', 'z');
   auto& con = pc.con;
   con.clrscr();
   con.printf("                       ***********ASCII CHART***********\n\n\n");
   con.printf("Capital letters are->\n");
   con.printf("And their ASCII values->\n\n");
-  for (char c = 'A'; c <= 'Z'; ++c) con.printf("%c=%d\t", {c, c});
+  con.printf(FormatText(kCapitals));
   con.printf("\n\nSmall letters are->\n");
   con.printf("And their ASCII values\n\n");
-  for (char c = 'a'; c <= 'z'; ++c) con.printf("%c=%d\t", {c, c});
+  con.printf(FormatText(kSmall));
 }
 
 void join(Pc& pc) {

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
+#include "console/before_wait.h"
 #include "console/devices.h"
-#include "face/before_wait.h"
 #include "face/graphics_shown.h"
 #include "face/io/descriptors.h"
 #include "face/program.h"

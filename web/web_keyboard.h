@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "console/before_wait.h"
 #include "console/devices.h"
 #include "console/line_reader.h"
 #include "console/text_screen.h"
-#include "face/before_wait.h"
 #include "web/key_queue.h"
 #include "web/key_waiter.h"
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "console/before_wait.h"
 #include "console/console.h"
 #include "console/screen_output.h"
 #include "console/text_screen.h"
-#include "face/before_wait.h"
 #include "face/graphics_shown.h"
 #include "face/program.h"
 #include "graphics/graphics.h"

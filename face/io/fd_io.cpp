@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -35,9 +36,10 @@ int report_write_error(const WriteError& e, int err_fd) {
 }
 
 void FdSink::write(std::string_view bytes) {
-  if (!buf_ || bytes.size() > kBuffer - used_) return write_beyond(bytes);
-  std::memcpy(buf_.get() + used_, bytes.data(), bytes.size());
-  used_ += bytes.size();
+  // No buffer yet: no room either, so the first write makes it (an empty one
+  // copies nothing to nowhere, which copy_n allows and memcpy does not).
+  if (bytes.size() > room_.size()) return write_beyond(bytes);
+  room_.next = std::copy_n(bytes.data(), bytes.size(), room_.next);
 }
 
 void FdSink::write_beyond(std::string_view bytes) {
@@ -46,24 +48,30 @@ void FdSink::write_beyond(std::string_view bytes) {
     send(bytes.data(), bytes.size());
     return complain();
   }
-  // Left uninitialised: a short run touches only the pages its bytes land in.
-  if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
-  std::memcpy(buf_.get(), bytes.data(), bytes.size());
-  used_ = bytes.size();
+  make_buffer();
+  std::memcpy(room_.next, bytes.data(), bytes.size());
+  room_.next += bytes.size();
 }
 
 char* FdSink::reserve(size_t n) {
   if (n > kBuffer) return nullptr;
-  if (!buf_ || n > kBuffer - used_) {
+  if (n > room_.size()) {
     flush();
-    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
+    make_buffer();
   }
-  return buf_.get() + used_;
+  return room_.next;
+}
+
+void FdSink::make_buffer() {
+  if (buf_) return;
+  // Left uninitialised: a short run touches only the pages its bytes land in.
+  buf_ = std::make_unique_for_overwrite<char[]>(kBuffer);
+  room_ = {buf_.get(), buf_.get() + kBuffer};
 }
 
 void FdSink::flush() {
-  send(buf_.get(), used_);
-  used_ = 0;
+  send(buf_.get(), used());
+  room_.next = buf_.get();
   complain();
 }
 

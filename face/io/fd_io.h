@@ -51,11 +51,12 @@ class FdSink : public ByteSink {
 
   explicit FdSink(int fd, OnError on_error = OnError::kThrow) : fd_(fd), on_error_(on_error) {}
   /// Sends what is buffered; a failure here is dropped (a destructor may not throw).
-  ~FdSink() override { send(buf_.get(), used_); }
+  ~FdSink() override { send(buf_.get(), used()); }
   void write(std::string_view bytes) override;
   void flush() override;
   char* reserve(size_t n) override;
-  void commit(size_t n) override { used_ += n; }
+  void commit(size_t n) override { room_.next += n; }
+  OutputRoom* room() override { return &room_; }
 
  private:
   /// write of bytes that the buffer cannot take (or before it is made); kept out
@@ -65,13 +66,16 @@ class FdSink : public ByteSink {
   void send(const char* bytes, size_t size);
   /// Throws WriteError after a failed write, when this sink is to.
   void complain() const;
+  /// Makes the buffer, at the first write.
+  void make_buffer();
+  size_t used() const { return static_cast<size_t>(room_.next - buf_.get()); }
 
   static constexpr size_t kBuffer = 65536;
   int fd_;
   OnError on_error_;
   std::unique_ptr<char[]> buf_;  // kBuffer bytes, made at the first write
-  size_t used_ = 0;
-  int error_ = 0;  // the errno of the write that failed; the rest is then dropped
+  OutputRoom room_;              // of buf_: used() bytes written, room_.size() free
+  int error_ = 0;                // the errno of the write that failed; the rest is then dropped
 };
 
 }  // namespace mathsol

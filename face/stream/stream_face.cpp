@@ -22,7 +22,8 @@ class EndAtStop : public StopListener {
 };
 
 Ending run_on(StreamConsole& stream, const std::filesystem::path& drive_c, const Program& program) {
-  graphics::Graphics gfx(drive_c);
+  // Nothing shows the frame on a stream: what is drawn need not be kept.
+  graphics::Graphics gfx(drive_c, graphics::Viewing::kNeverLooked);
   try {
     return program(stream.console(), gfx);
   } catch (const Stop& stop) {

@@ -73,6 +73,11 @@ KeyReader::Wait KeyReader::wait(int timeout_ms) {
 bool KeyReader::read_bytes() {
   char buf[4096];
   for (;;) {
+    // What was there when the wait ended may be gone: a stop by kill gives the
+    // terminal back in its line mode and flushes what was typed, and until the
+    // program looks at its signals a read would wait there for a whole line.
+    pollfd now{in_fd_, POLLIN, 0};
+    if (::poll(&now, 1, 0) != 1) return true;
     ssize_t n = ::read(in_fd_, buf, sizeof buf);
     if (n > 0) {
       decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));

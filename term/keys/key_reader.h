@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "console/before_wait.h"
 #include "console/line_reader.h"
-#include "face/before_wait.h"
 #include "term/keys/key_decoder.h"
 #include "term/session/signal_watch.h"
 

@@ -19,10 +19,10 @@
 
 #include <string>
 
+#include "console/before_wait.h"
 #include "console/devices.h"
 #include "console/line_reader.h"
 #include "console/text_screen.h"
-#include "face/before_wait.h"
 #include "term/keys/key_reader.h"
 #include "term/session/keyboard_session.h"
 #include "term/session/signal_watch.h"

@@ -80,13 +80,19 @@ std::unique_ptr<TerminalSession> TerminalSession::open(int in_fd, int out_fd,
 }
 
 bool TerminalSession::take_over(const std::string& entry, std::string* err) {
-  if (!save_modes(err) || !start_curses(entry, err)) return false;
+  if (!save_modes(err)) return false;
+  // Armed from the first change on, and until the saved modes are back (their
+  // restore disarms it): a signal that ends the process while the terminal is
+  // taken over or given back still gives it back.
+  modes_.arm();
+  if (!start_curses(entry, err)) return false;
+  modes_.arm(out_fd_, terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("rmkx") +
+                          terminfo_string("rmcup"));
   set_program_modes();
   take_mouse();
   update_size();
   modes_.arm(out_fd_, std::string(mouse_off_) + terminfo_string("sgr0") + terminfo_string("cnorm") +
                           terminfo_string("rmkx") + terminfo_string("rmcup"));
-  push_undo([this] { modes_.disarm(); });
   return true;
 }
 
@@ -169,13 +175,17 @@ void TerminalSession::restore() {
 
 void TerminalSession::resume() {
   if (undo_.empty()) return;
-  if (modes_.given_back()) {
+  bool given_back = modes_.given_back();
+  // The program's modes first: in the found ones the terminal may have been
+  // told to stop its output (Ctrl-S) meanwhile, and turning flow control off
+  // starts it again, so that the writes below cannot wait for ever.
+  reset_prog_mode();
+  if (given_back) {
     // Given back for a stop (SIGTSTP): the alternate screen and the keypad's
     // mode again; the cursor is visible, as the restore left it.
     write(terminfo_string("smcup") + terminfo_string("smkx") + std::string(mouse_on_));
     curs_set(1);
   }
-  reset_prog_mode();
   modes_.rearm();
   update_size();
 }

@@ -53,8 +53,21 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithStatus2) {
       {{""}, "extra operand ''"},
       {{"--", "--help"}, "extra operand '--help'"},
       {{"a", "b"}, "extra operand 'a'"},
-      // Control bytes are shown, not sent to the terminal.
+      // Control bytes are shown, not sent to the terminal: C0, DEL and C1, raw
+      // or in UTF-8; a whole character stays as it is.
       {{"\x1b[2J\n"}, "extra operand '\\033[2J\\012'"},
+      {{"\x9b"
+        "2J\x7f"},
+       "extra operand '\\233"
+       "2J\\177'"},
+      {{"--\xc2\x9b"
+        "2J"},
+       "unrecognized option '--\\302\\233"
+       "2J'"},
+      {{"-\xc2\x9b"}, "invalid option -- '\\302\\233'"},
+      {{"-\xc3\xa9"}, "invalid option -- '\xc3\xa9'"},
+      {{"-\xc3"}, "invalid option -- '\\303'"},
+      {{"caf\xc3\xa9"}, "extra operand 'caf\xc3\xa9'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,6 +108,67 @@ TEST(Console, PrintfAndClrscrOnTheStream) {
   m.con().clrscr();
   m.con().printf("after\n");
   EXPECT_EQ(m.out(), "5-x\fafter\n");
+}
+
+/// A sink that lends the free part of its small buffer, as a descriptor's does.
+class RoomSink : public ByteSink {
+ public:
+  explicit RoomSink(size_t capacity) : buf_(capacity) {
+    room_ = {buf_.data(), buf_.data() + capacity};
+  }
+  void write(std::string_view bytes) override {
+    if (bytes.size() > room_.size()) flush();
+    if (bytes.size() > room_.size()) {
+      sent_ += bytes;
+      return;
+    }
+    room_.next = std::copy(bytes.begin(), bytes.end(), room_.next);
+  }
+  void flush() override {
+    sent_.append(buf_.data(), room_.next);
+    room_.next = buf_.data();
+  }
+  char* reserve(size_t n) override {
+    if (n > buf_.size()) return nullptr;
+    if (n > room_.size()) flush();
+    return room_.next;
+  }
+  void commit(size_t n) override { room_.next += n; }
+  OutputRoom* room() override { return &room_; }
+  /// Everything written, sent or not.
+  std::string text() const {
+    return sent_ + std::string(buf_.data(), static_cast<const char*>(room_.next));
+  }
+
+ private:
+  std::vector<char> buf_;
+  OutputRoom room_;
+  std::string sent_;
+};
+
+// Texts keep their order whichever way they go: into the lent room, through the
+// sink's calls (a form feed, a text longer than the room), or formatted beside it.
+TEST(Console, OutputInTheLentRoomKeepsItsOrder) {
+  for (size_t capacity : {size_t{1}, size_t{64}, kMaxConversion + 64}) {
+    SCOPED_TRACE(capacity);
+    StringSink err;
+    RoomSink out_sink(capacity);
+    StreamOutput screen(out_sink, err);
+    testing::Keyboard kb;
+    Console con(kb, screen);
+    std::string expected;
+    std::string long_text(100, 'L');
+    for (int turn = 0; turn < 60; ++turn) {
+      con.printf("Enter a number\n");
+      con.printf("Result %d.", {turn});
+      con.clrscr();
+      con.printf(FormatText(long_text));
+      expected += "Enter a number\nResult " + std::to_string(turn) + ".\f" + long_text;
+    }
+    con.write_error("oops\n");
+    EXPECT_EQ(out_sink.text(), expected);
+    EXPECT_EQ(err.text, "oops\n");
+  }
 }
 
 }  // namespace

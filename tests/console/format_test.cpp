@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace mathsol {
 namespace {
@@ -52,6 +54,41 @@ TEST(Format, RealsPrintTheExactBinaryValue) {
   EXPECT_EQ(format("%f", {1.5}), "1.500000");
   EXPECT_EQ(format("%8.1f|", {-1.25}), "    -1.2|");
   EXPECT_EQ(format("%.2f", {INFINITY}), "inf");
+}
+
+// Every real conversion makes what the C library's printf makes of the same value.
+TEST(Format, RealConversionsMatchTheCLibrary) {
+  const double values[] = {0.0,
+                           0.5,
+                           1.0,
+                           2.5,
+                           0.125,
+                           1e-5,
+                           0.0001234,
+                           123456,
+                           1e15,
+                           1.5e17,
+                           9.999999,
+                           99.995,
+                           1e100,
+                           DBL_MIN,
+                           DBL_MAX,
+                           3.14159265358979,
+                           static_cast<float>(12.56)};
+  for (char conv : {'f', 'e', 'g'}) {
+    for (int precision : {-1, 0, 1, 2, 6, 17}) {
+      std::string fmt =
+          precision < 0 ? std::string("%") + conv : "%." + std::to_string(precision) + conv;
+      for (double v : values) {
+        for (double signed_v : {v, -v}) {
+          char expected[512];
+          std::snprintf(expected, sizeof expected, fmt.c_str(), signed_v);
+          SCOPED_TRACE(fmt + " of " + expected);
+          EXPECT_EQ(format(fmt, {signed_v}), expected);
+        }
+      }
+    }
+  }
 }
 
 TEST(Format, CharactersAndTexts) {

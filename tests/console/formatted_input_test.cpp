@@ -85,6 +85,33 @@ TEST(ReadInt, OneByteAtATimeChangesNothing) {
   EXPECT_EQ(c, wrap16(77777));
 }
 
+// A number that reaches the end of the pending text may go on in the next piece
+// of its line; a sign that ends a piece goes with it, and a Ctrl-Z ends a number.
+TEST(ReadInt, ANumberAtTheEndOfThePendingTextGoesOnWhereItCan) {
+  struct Case {
+    std::string text;
+    bool assigned;
+    Integer expected;
+    std::string_view pending_after;
+  } cases[] = {
+      {std::string(509, ' ') + "12" + "34\n", true, 1234, "\n"},
+      {std::string(510, ' ') + "-" + "5\n", true, -5, "\n"},
+      {std::string(510, ' ') + "-" + "x\n", false, 123, "x\n"},
+      {"12\x1a"
+       "34\n",
+       true, 12, ""},
+      {"-7", true, -7, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(c.text.find_first_not_of(' ')));
+    Input input{c.text};
+    Integer v = 123;
+    EXPECT_EQ(input.in.read_int(v), c.assigned);
+    EXPECT_EQ(v, c.expected);
+    EXPECT_EQ(input.in.pending(), c.pending_after);
+  }
+}
+
 TEST(ReadReal, Numbers) {
   struct Case {
     std::string_view text;

@@ -104,18 +104,14 @@ TEST(StreamInput, KeysAndLinesShareOneStream) {
   EXPECT_EQ(input.read_key(), kNoKey);
 }
 
-TEST(StreamInput, OutputIsFlushedBeforeWaiting) {
-  struct Recorder : ByteSink {
-    void write(std::string_view) override {}
-    void flush() override { ++flushes; }
-    int flushes = 0;
-  } sink;
+TEST(StreamInput, BeforeWaitRunsBeforeEachRead) {
+  int flushes = 0;
   StringSource source("ab", 1);
-  StreamInput input(source, &sink);
+  StreamInput input(source, [&flushes] { ++flushes; });
   input.read_key();
-  EXPECT_EQ(sink.flushes, 1);
+  EXPECT_EQ(flushes, 1);
   input.read_key();
-  EXPECT_EQ(sink.flushes, 2);
+  EXPECT_EQ(flushes, 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace mathsol {
 namespace {
 
@@ -38,6 +40,30 @@ TEST(ControlEscapes, EscapesEveryControlAndKeepsWholeCharacters) {
       {"\xe2\x94", "\\342\\224"},
   };
   for (const auto& c : cases) EXPECT_EQ(escape_controls(c.in), c.out) << c.in;
+}
+
+TEST(ControlEscapes, FirstCharacterIsAWholeCharacterOrOneByte) {
+  struct Case {
+    std::string text;
+    std::string first;
+  } cases[] = {
+      {"", ""},
+      {"xyz", "x"},
+      {"\xc3\xa9t", "\xc3\xa9"},
+      {"\xf0\x9f\x98\x80!", "\xf0\x9f\x98\x80"},
+      {"\xc2\x9b"
+       "2J",
+       "\xc2\x9b"},
+      {"\xc3"
+       "a",
+       "\xc3"},
+      {"\xe2\x82", "\xe2"},
+      {"\x80\x80", "\x80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(escape_controls(c.text));
+    EXPECT_EQ(first_character(c.text), c.first);
+  }
 }
 
 }  // namespace

@@ -326,6 +326,45 @@ TEST(Graphics, GothicFontIsLoadedWhenItsTextIsFirstLookedAt) {
   EXPECT_EQ(last_text(other).font, 0);
 }
 
+// A layer that nothing will look at goes through the same modes, outcomes and
+// stops as one that is looked at, and keeps nothing of what is drawn: no texts,
+// a blank frame, and a gothic font that is never looked for (its error never comes).
+TEST(Graphics, NeverLookedAtKeepsNothingButBehavesAlike) {
+  TestDrive drive(/*with_driver=*/true, /*with_font=*/false);
+  CurrentDirectory cwd(drive.elsewhere());
+  Graphics seen(drive.drive_c());
+  Graphics unseen(drive.drive_c(), Viewing::kNeverLooked);
+  CountingObserver seen_watch, unseen_watch;
+  seen.set_observer(&seen_watch);
+  unseen.set_observer(&unseen_watch);
+  for (Graphics* g : {&seen, &unseen}) {
+    init(*g);
+    g->setcolor(4);
+    g->settextstyle(4, 0, 4);
+    g->outtextxy(10, 10, "Gothic");
+  }
+  EXPECT_TRUE(unseen.texts().empty());
+  EXPECT_EQ(colour_counts(unseen.frame())[0], 640L * 480);
+  EXPECT_EQ(unseen.last_error(), "");
+  EXPECT_NE(seen.last_error(), "");  // the same drive has no gothic font
+  EXPECT_EQ(init(unseen), init(seen));
+  EXPECT_EQ(unseen.getmaxx(), seen.getmaxx());
+
+  EXPECT_EQ(init(unseen, "\\nowhere"), init(seen, "\\nowhere"));
+  EXPECT_EQ(unseen.last_error(), seen.last_error());
+  EXPECT_EQ(unseen.active(), seen.active());
+  EXPECT_EQ(unseen_watch.entered, seen_watch.entered);
+  EXPECT_EQ(unseen_watch.left, seen_watch.left);
+  for (Graphics* g : {&seen, &unseen}) {
+    try {
+      g->outtextxy(10, 10, "Stopped");
+      ADD_FAILURE() << "no stop";
+    } catch (const Stop& stop) {
+      EXPECT_EQ(stop.kind(), StopKind::kGraphicsStop);
+    }
+  }
+}
+
 // A run that goes round the menus many times reads its files once: after the
 // first title screen, the files can go and the screens stay the same.
 TEST(Graphics, DataFilesAreReadOncePerGraphicsObject) {

@@ -62,7 +62,7 @@ int SnapshotInput::read_key() {
 
 ScriptedPc::ScriptedPc(std::string keys, const fs::path& drive_c)
     : source(std::move(keys)),
-      stream(source, &out),
+      stream(source),
       output(out, err),
       gfx(drive_c),
       input(stream, gfx),

@@ -163,7 +163,22 @@ PtyTerminal::~PtyTerminal() {
   if (slave_ >= 0) close(slave_);
 }
 
-void PtyTerminal::type(std::string_view keys) { write_all(master_, keys); }
+bool PtyTerminal::type(std::string_view keys, int timeout_ms) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!keys.empty()) {
+    ssize_t n = ::write(master_, keys.data(), keys.size());
+    if (n > 0) {
+      keys.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      return false;
+    } else {
+      // The program may be writing rather than reading: its output is read meanwhile.
+      if (Clock::now() >= deadline) return false;
+      pump(10);
+    }
+  }
+  return true;
+}
 
 bool PtyTerminal::pump(int timeout_ms) {
   pollfd fd{master_, POLLIN, 0};
@@ -176,7 +191,7 @@ bool PtyTerminal::pump(int timeout_ms) {
     got_any = true;
     std::string_view got(buf, static_cast<std::size_t>(n));
     output_ += got;
-    vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
+    if (options_.emulate) vterm_input_write(vt_, buf, static_cast<std::size_t>(n));
     if (!options_.attributes_answer.empty() || !options_.graphics_answer.empty()) answer(got);
   }
 }
@@ -268,18 +283,18 @@ int PtyTerminal::colour(int r, int c) const {
 
 void PtyTerminal::resize(int rows, int columns) {
   vterm_set_size(vt_, rows, columns);
-  report_size(rows, columns);
+  // The pixel size told for cells of the size told at the start, as a terminal does.
+  int width_px = options_.columns > 0 ? columns * options_.width_px / options_.columns : 0;
+  int height_px = options_.rows > 0 ? rows * options_.height_px / options_.rows : 0;
+  report_size(rows, columns, width_px, height_px);
 }
 
-void PtyTerminal::report_size(int rows, int columns) {
+void PtyTerminal::report_size(int rows, int columns, int width_px, int height_px) {
   struct winsize ws {};
   ws.ws_row = static_cast<unsigned short>(rows);
   ws.ws_col = static_cast<unsigned short>(columns);
-  // The pixel size told for cells of the size told at the start, as a terminal does.
-  if (options_.columns > 0 && options_.rows > 0) {
-    ws.ws_xpixel = static_cast<unsigned short>(columns * options_.width_px / options_.columns);
-    ws.ws_ypixel = static_cast<unsigned short>(rows * options_.height_px / options_.rows);
-  }
+  ws.ws_xpixel = static_cast<unsigned short>(width_px);
+  ws.ws_ypixel = static_cast<unsigned short>(height_px);
   ioctl(master_, TIOCSWINSZ, &ws);
 }
 
@@ -328,6 +343,8 @@ struct termios PtyTerminal::modes() const {
   tcgetattr(slave_, &t);
   return t;
 }
+
+void PtyTerminal::stop_output(bool stopped) { tcflow(slave_, stopped ? TCOOFF : TCOON); }
 
 void PtyTerminal::set_modes(const struct termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
 

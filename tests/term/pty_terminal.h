@@ -30,6 +30,9 @@ struct PtyOptions {
   std::vector<std::string> env;
   /// Whether the emulator's answers (device attributes) reach the program.
   bool answer = true;
+  /// Whether the output goes through the emulator (libvterm) at all; without it
+  /// the screen stays blank and only attributes_answer and graphics_answer answer.
+  bool emulate = true;
   /// An answer of our own to the device-attributes query, instead of libvterm's.
   std::string attributes_answer;
   /// An answer to the graphics-attributes query (XTSMGRAPHICS, ESC [ ? 2 ; 1 S);
@@ -58,8 +61,9 @@ class PtyTerminal {
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
-  /// Sends bytes as typed keys.
-  void type(std::string_view keys);
+  /// Sends bytes as typed keys, reading the program's output while the terminal
+  /// takes no more; false when they were not all taken within timeout_ms.
+  bool type(std::string_view keys, int timeout_ms = 5000);
   /// Reads the program's output until pred holds (true) or timeout_ms passes (false).
   bool wait_until(const std::function<bool()>& pred, int timeout_ms = 5000);
   /// Waits until the screen shows text somewhere.
@@ -82,12 +86,15 @@ class PtyTerminal {
   /// Every byte the program wrote.
   const std::string& output() const { return output_; }
 
-  /// Resizes the terminal (the program gets SIGWINCH).
+  /// Resizes the terminal (the program gets SIGWINCH), its cells of the pixel
+  /// size told at the start.
   void resize(int rows, int columns);
   /// Has the pseudo-terminal report a size that the emulator does not take on
   /// (for sizes too large to emulate); the program gets SIGWINCH.
-  void report_size(int rows, int columns);
+  void report_size(int rows, int columns, int width_px = 0, int height_px = 0);
   void send_signal(int signo);
+  /// The program's process id (-1 when it could not be started).
+  pid_t program_id() const { return program_; }
   /// Waits for the program (run as_job) to be stopped; false when it was not in time.
   bool wait_stopped(int timeout_ms = 5000);
   /// Waits for the program to end; its exit status, 128 + the signal for a
@@ -97,6 +104,9 @@ class PtyTerminal {
   /// The terminal's modes now, and as they were before the program started.
   struct termios modes() const;
   const struct termios& modes_before() const { return before_; }
+  /// Stops the terminal's output (as XOFF does) or starts it again: the
+  /// program's writes wait meanwhile.
+  void stop_output(bool stopped);
   /// Sets the terminal's modes, as a shell does while a program is stopped.
   void set_modes(const struct termios& modes);
 

@@ -283,11 +283,17 @@ TEST(TerminalFace, MissingTerminalProgramIsStatus127) {
     PtyTerminal t(options);
     EXPECT_EQ(t.wait_exit(), 127);
     // Beside it first, then in the tree it was built for: both named.
-    std::string screen = t.screen();
-    screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
+    // The line wraps at the screen's edge, where a blank that ends a row is
+    // not kept: compare without blanks and line ends.
+    auto squeezed = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+      return text;
+    };
     std::string beside = (dir / "libexec" / "mathsol" / "mathsol-terminal").string();
-    EXPECT_NE(screen.find("mathsol: cannot run " + beside + ": No such file or directory; nor "),
-              std::string::npos)
+    EXPECT_NE(
+        squeezed(t.screen())
+            .find(squeezed("mathsol: cannot run " + beside + ": No such file or directory; nor ")),
+        std::string::npos)
         << t.screen();
   }
   fs::remove_all(dir);
@@ -404,6 +410,28 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGRTMAX", SIGRTMAX}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.name; });
 
+/// Whether the process is in the write system call now.
+bool writing(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string call;
+  in >> call;
+  return call == "1";
+}
+
+TEST(TerminalFace, ASecondSignalWhileItGivesTheTerminalBackStillGivesItBack) {
+  PtyTerminal t;
+  to_main_menu(t);
+  // The orderly end waits on its way out: the terminal takes no output.
+  t.stop_output(true);
+  t.send_signal(SIGTERM);
+  ASSERT_TRUE(t.wait_until([&] { return writing(t.program_id()); }));
+  t.send_signal(SIGTERM);
+  t.settle(50);
+  t.stop_output(false);
+  EXPECT_EQ(t.wait_exit(), 143);
+  EXPECT_TRUE(testing::same_modes(t.modes(), t.modes_before()));
+}
+
 TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
   PtyOptions options;
   options.as_job = true;
@@ -417,6 +445,49 @@ TEST(TerminalFace, SuspendedByKillItGivesTheTerminalBackAndTakesItAgain) {
   ASSERT_TRUE(t.wait_until([&] { return t.alternate_screen(); })) << t.screen();
   ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
   EXPECT_FALSE(testing::same_modes(t.modes(), t.modes_before()));
+  t.type("1\r");
+  EXPECT_EQ(t.wait_exit(), 1);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, KeysThatComeWithAStopDoNotLeaveItReadingInTheShellsModes) {
+  // A stop by kill gives the terminal back in its line mode and flushes what
+  // was typed; keys that had just woken the program's wait must not leave it
+  // reading a line there once it is continued.
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    t.type("\x1b[I");  // a focus report, which the program drops
+    t.send_signal(SIGTSTP);
+    ASSERT_TRUE(t.wait_stopped());
+    t.send_signal(SIGCONT);
+    ASSERT_TRUE(
+        t.wait_until([&] { return !testing::same_modes(t.modes(), t.modes_before()); }, 2000));
+  }
+  t.type("y");
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
+TEST(TerminalFace, OutputStoppedWhileItWasSuspendedDoesNotHoldItWhenContinued) {
+  PtyOptions options;
+  options.as_job = true;
+  PtyTerminal t(options);
+  to_main_menu(t);
+  t.send_signal(SIGTSTP);
+  ASSERT_TRUE(t.wait_stopped());
+  t.type("\x13");  // Ctrl-S in the shell's modes: the terminal stops its output
+  t.settle(50);
+  t.send_signal(SIGCONT);
+  ASSERT_TRUE(t.wait_until([&] { return t.alternate_screen(); })) << t.screen();
+  ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
   t.type("1\r");
   EXPECT_EQ(t.wait_exit(), 1);
   expect_restored(t);
@@ -748,7 +819,7 @@ TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
   // A resize every 20 ms or so, for most of a second: each would have its picture
   // if the program drew at once.
   for (int i = 0; i < 40; ++i) {
-    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100);
+    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100, i % 2 ? 800 : 1000, i % 2 ? 500 : 600);
     t.settle(20);
   }
   ASSERT_TRUE(t.wait_until([&] { return t.output().find("\x1bP", before) != std::string::npos; }));
@@ -771,7 +842,7 @@ TEST(TerminalFace, ASignalEndsTheProgramWhenTheTerminalStopsReading) {
   // Pictures at new sizes until the output fills what the terminal holds.
   // Pictures at a new size, which the terminal does not take: the program is
   // held in its write when the signal comes.
-  t.report_size(30, 100);
+  t.report_size(30, 100, 1000, 600);
   EXPECT_EQ(t.wait_exit(500, /*reading=*/false), -1);
   t.send_signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(10000, /*reading=*/false), 128 + SIGTERM);

@@ -184,7 +184,9 @@ TEST(BlockPicture, FitsTheColumnsATerminalHas) {
     double centre = column + t.text.size() / 2.0;
     double wanted = (t.left + t.width / 2.0) / 8.0 * 60 / 80;
     EXPECT_LE(column + static_cast<int>(t.text.size()), 60);
-    if (column + static_cast<int>(t.text.size()) < 60) EXPECT_NEAR(centre, wanted, 1.0);
+    if (column + static_cast<int>(t.text.size()) < 60) {
+      EXPECT_NEAR(centre, wanted, 1.0);
+    }
   }
   for (int r = 0; r < BlockPicture::kRows; ++r) EXPECT_EQ(on60.at(r, 60).glyph, U' ');
   // Large letters too wide for 30 columns are plain text there.

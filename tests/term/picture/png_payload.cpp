@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base64_decoder.h"
 #include "graphics/palette.h"
 #include "graphics/png_writer.h"
 
@@ -14,19 +15,11 @@ using graphics::Framebuffer;
 using graphics::kPalette;
 
 std::vector<unsigned char> from_base64(std::string_view text) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
   std::vector<unsigned char> out;
   unsigned bits = 0;
   int have = 0;
   for (char c : text) {
-    int v = value(c);
+    int v = base64_value(c);
     if (v < 0) continue;
     bits = bits << 6 | static_cast<unsigned>(v);
     have += 6;
