@@ -92,9 +92,7 @@ int run_web_face(const std::filesystem::path& drive_c, const std::filesystem::pa
     Stop stop = machine.run(program);
     running_keys = nullptr;
     waiter.present();
-    std::string text(stop.stdout_text());
-    text += stop.stderr_text();
-    page_ended(stop.status(), text.c_str());
+    page_ended(stop.status(), ending_text(stop).c_str());
     page_run_again();
   }
 }

@@ -29,4 +29,11 @@ std::string frame_text(const graphics::Graphics& gfx) {
   return out;
 }
 
+std::string ending_text(const Stop& stop) {
+  std::string text(stop.stdout_text());
+  text += stop.stderr_text();
+  text += stop.note();
+  return text;
+}
+
 }  // namespace mathsol::web

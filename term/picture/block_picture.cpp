@@ -90,32 +90,41 @@ std::vector<char32_t> plain_letters(std::string_view text) {
 /// Whether a text is drawn as large letters: anything but the 8x8 font at size 1.
 bool is_large(const DrawnText& t) { return t.font != 0 || t.size > 1; }
 
+/// The grid a picture is laid out on: the terminal's rows and columns, at most the PC's.
+struct Grid {
+  int rows = BlockPicture::kRows;
+  int columns = BlockPicture::kColumns;
+};
+
 Item make_item(const DrawnText& t, std::size_t order, const GlyphSet8x8& glyphs, bool allow_large,
-               int rows) {
+               Grid grid) {
   Item item;
   item.colour = t.colour & 15;
   item.order = order;
-  item.middle = (t.top + t.height / 2.0) * rows / Framebuffer::kHeight;
+  item.middle = (t.top + t.height / 2.0) * grid.rows / Framebuffer::kHeight;
   if (allow_large && is_large(t)) {
     item.rows = block_letters(t.text, glyphs);
     int width = static_cast<int>(item.rows[0].size());
     bool inked = std::any_of(item.rows.begin(), item.rows.end(), [](const auto& row) {
       return std::any_of(row.begin(), row.end(), [](char32_t g) { return g != U' '; });
     });
-    if (width > BlockPicture::kColumns || !inked) item.rows.clear();
+    if (width > grid.columns || !inked) item.rows.clear();
   }
   if (item.rows.empty()) {
     item.rows.push_back(plain_letters(t.text));
-    if (!is_large(t)) {
+    if (!is_large(t) && grid.columns == BlockPicture::kColumns) {
       // Exactly the PC's columns: 8 pixels a column.
       item.left = static_cast<int>(std::floor(t.left / 8.0));
       return item;
     }
   }
+  // Centred where the text's middle falls on the grid, and kept whole on it: in
+  // a narrow window a text is moved in from the edge rather than cut, so that a
+  // line that fits the window is read whole.
   int width = static_cast<int>(item.rows[0].size());
-  double centre = (t.left + t.width / 2.0) / 8.0;
+  double centre = (t.left + t.width / 2.0) / 8.0 * grid.columns / BlockPicture::kColumns;
   item.left = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), 0,
-                         std::max(0, BlockPicture::kColumns - width));
+                         std::max(0, grid.columns - width));
   return item;
 }
 
@@ -145,29 +154,30 @@ bool on_screen(const DrawnText& t) {
 }
 
 std::vector<Item> lay_out(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,
-                          int rows) {
+                          Grid grid) {
   for (bool allow_large : {true, false}) {
     std::vector<Item> items;
     for (std::size_t i = 0; i < texts.size(); ++i)
-      if (on_screen(texts[i])) items.push_back(make_item(texts[i], i, glyphs, allow_large, rows));
-    if (place(items, rows) || !allow_large) return items;
+      if (on_screen(texts[i])) items.push_back(make_item(texts[i], i, glyphs, allow_large, grid));
+    if (place(items, grid.rows) || !allow_large) return items;
   }
   return {};
 }
 
 }  // namespace
 
-BlockPicture::BlockPicture(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs,
-                           int rows) {
+BlockPicture::BlockPicture(const std::vector<DrawnText>& texts, const GlyphSet8x8& glyphs, int rows,
+                           int columns) {
   rows = std::clamp(rows, 1, kRows);
-  for (const Item& item : lay_out(texts, glyphs, rows)) {
+  columns = std::clamp(columns, 1, kColumns);
+  for (const Item& item : lay_out(texts, glyphs, {rows, columns})) {
     for (int r = 0; r < item.height(); ++r) {
       int row = item.top + r;
       if (row < 0 || row >= rows) continue;
       const auto& line = item.rows[r];
       for (std::size_t i = 0; i < line.size(); ++i) {
         long long column = item.left + static_cast<long long>(i);
-        if (column < 0 || column >= kColumns) continue;
+        if (column < 0 || column >= columns) continue;
         cells_[row][column] = {line[i], item.colour};
       }
     }

@@ -15,6 +15,9 @@
 //
 // Rows: 480 pixel rows become the grid's rows (25, or fewer for a terminal that
 // has fewer, such as the common 24), each text at the row of its middle.
+// Columns: on a terminal narrower than 80 columns the texts are laid out on the
+// columns it has, each centred where its middle falls and moved in from the
+// edges to stay whole; only a text longer than the row is cut at its end.
 // Texts keep their top-to-bottom order and each gets rows of its own: one that
 // would overlap the text above it moves down, and when the last would run off
 // the bottom, texts move up into the free rows above. When even that does not
@@ -48,10 +51,10 @@ class BlockPicture {
 
   /// An empty grid.
   BlockPicture() = default;
-  /// The texts laid out on the first rows (1..25) of the grid; glyphs: the 8x8
-  /// font the large letters are made of.
+  /// The texts laid out on the first rows (1..25) and columns (1..80) of the
+  /// grid; glyphs: the 8x8 font the large letters are made of.
   BlockPicture(const std::vector<graphics::DrawnText>& texts, const graphics::GlyphSet8x8& glyphs,
-               int rows = kRows);
+               int rows = kRows, int columns = kColumns);
 
   const BlockCell& at(int row, int column) const { return cells_[row][column]; }
   /// One row in UTF-8, trailing blanks dropped.

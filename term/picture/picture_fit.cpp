@@ -19,6 +19,7 @@ PictureFit fit_picture(const TerminalSize& size, int frame_width, int frame_heig
   double scale = std::min(scale_w, scale_h);
   if (limit.width > 0) scale = std::min(scale, double(limit.width) / frame_width);
   if (limit.height > 0) scale = std::min(scale, double(limit.height) / frame_height);
+  fit.scale = scale;
   fit.width = static_cast<int>(std::floor(frame_width * scale));
   fit.height = static_cast<int>(std::floor(frame_height * scale)) / 6 * 6;
   fit.columns = std::clamp(static_cast<int>(std::ceil(fit.width / cell_w)), 0, size.columns);

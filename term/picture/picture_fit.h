@@ -22,10 +22,13 @@ struct PictureFit {
   int height = 0;   ///< its height in pixels, a whole number of sixel bands (6 rows)
   int columns = 0;  ///< the cells it covers
   int rows = 0;
-  int top = 0;   ///< the cell row its top-left corner stands in (from 0)
-  int left = 0;  ///< the cell column
+  int top = 0;       ///< the cell row its top-left corner stands in (from 0)
+  int left = 0;      ///< the cell column
+  double scale = 0;  ///< the picture's pixels to one of the frame's, across and down
   /// False when the terminal is too small to show a picture at all.
   bool usable() const { return width >= 16 && height >= 12; }
+  /// True when no row or column of the frame is dropped: an 8x8 text stays legible.
+  bool full_size() const { return usable() && scale >= 1; }
 };
 
 /// Where the cell size is not told, a cell of 8x16 pixels is assumed.

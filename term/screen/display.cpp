@@ -83,8 +83,12 @@ void Display::show_frame() {
   frame_stale_ = false;
   PictureFit fit = fit_picture(session_.size(), Framebuffer::kWidth, Framebuffer::kHeight,
                                kind_ == PictureKind::kSixel ? sixel_limit_ : PictureLimit{});
+  // Scaled down, a picture drops rows and columns of the frame, and the title
+  // screens' 8x8 texts (the key prompt among them) come out garbled. The block
+  // picture is chosen then: every text in it is read at any window size, where
+  // a notice in the texts' place would only say that they cannot be.
   std::string bytes =
-      kind_ == PictureKind::kBlocks || !fit.usable() ? std::string() : picture_bytes(frame, fit);
+      kind_ == PictureKind::kBlocks || !fit.full_size() ? std::string() : picture_bytes(frame, fit);
   if (bytes.empty()) {
     remove_picture();
     return show_blocks();
@@ -106,8 +110,9 @@ void Display::show_frame() {
 }
 
 void Display::show_blocks() {
-  // On a terminal of fewer rows than the PC's 25 the picture is laid out on those.
-  painter_.paint(BlockPicture(gfx_.texts(), glyphs(), session_.size().rows));
+  // On a terminal smaller than the PC's 80x25 the picture is laid out on its size.
+  const TerminalSize& size = session_.size();
+  painter_.paint(BlockPicture(gfx_.texts(), glyphs(), size.rows, size.columns));
 }
 
 void Display::remove_picture() {

@@ -5,13 +5,15 @@
 // per character printed.
 //
 // In graphics mode the frame is presented as a picture where the terminal takes
-// one (sixel, kitty, iTerm2; see picture_kind.h), scaled to fit and never larger
-// than the terminal takes (picture_fit.h), centred: ESC [ 2 J (the whole screen
-// erased, so that nothing of a larger picture before a resize stays), ESC [ r ; c H
-// to its top-left cell, the picture, ESC [ H, so that the cursor is back where
-// ncurses left it. Elsewhere, and on a terminal too small for a
-// picture, it is the block picture (block_picture.h). A frame is presented again
-// only when it changed or the terminal was resized or continued.
+// one (sixel, kitty, iTerm2; see picture_kind.h), at the frame's own size or
+// larger, never larger than the terminal takes (picture_fit.h), centred: ESC [ 2 J
+// (the whole screen erased, so that nothing of a larger picture before a resize
+// stays), ESC [ r ; c H to its top-left cell, the picture, ESC [ H, so that the
+// cursor is back where ncurses left it. Elsewhere, and where the picture would
+// have to be scaled below the frame's size (its 8x8 texts would be garbled), it
+// is the block picture (block_picture.h), laid out on the terminal's size. A
+// frame is presented again only when it changed or the terminal was resized or
+// continued.
 //
 // A window smaller than the PC's 80x25 screen gets a notice of it, once, in
 // reverse video: "The PC screen needs 80x25 (here CxR).", on the last row (the

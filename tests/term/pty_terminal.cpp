@@ -283,7 +283,10 @@ int PtyTerminal::colour(int r, int c) const {
 
 void PtyTerminal::resize(int rows, int columns) {
   vterm_set_size(vt_, rows, columns);
-  report_size(rows, columns);
+  // The pixel size told for cells of the size told at the start, as a terminal does.
+  int width_px = options_.columns > 0 ? columns * options_.width_px / options_.columns : 0;
+  int height_px = options_.rows > 0 ? rows * options_.height_px / options_.rows : 0;
+  report_size(rows, columns, width_px, height_px);
 }
 
 void PtyTerminal::report_size(int rows, int columns, int width_px, int height_px) {

@@ -86,7 +86,8 @@ class PtyTerminal {
   /// Every byte the program wrote.
   const std::string& output() const { return output_; }
 
-  /// Resizes the terminal (the program gets SIGWINCH).
+  /// Resizes the terminal (the program gets SIGWINCH), its cells of the pixel
+  /// size told at the start.
   void resize(int rows, int columns);
   /// Has the pseudo-terminal report a size that the emulator does not take on
   /// (for sizes too large to emulate); the program gets SIGWINCH.

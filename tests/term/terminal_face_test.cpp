@@ -718,15 +718,15 @@ std::string between(const std::string& out, std::string_view begin, std::string_
   return b == std::string::npos ? std::string() : out.substr(a, b + end.size() - a);
 }
 
-/// A sixel terminal (a VT340's device attributes) of 80 x rows cells of 10 x 20
-/// pixels.
-PtyOptions sixel_terminal(int rows = 25) {
+/// A sixel terminal (a VT340's device attributes) of 80 x rows cells of 10 x
+/// cell_height pixels.
+PtyOptions sixel_terminal(int rows = 25, int cell_height = 20) {
   PtyOptions options;
   options.answer = false;
   options.attributes_answer = "\x1b[?63;1;2;4;6c";
   options.rows = rows;
   options.width_px = 800;
-  options.height_px = 20 * rows;
+  options.height_px = cell_height * rows;
   return options;
 }
 
@@ -799,7 +799,8 @@ TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
 // A window smaller than 80x25 is told so under a sixel picture too, on the row
 // the picture leaves free, until the next key.
 TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
-  PtyTerminal t(sixel_terminal(24));
+  // Cells of 10x21: 23 rows still hold the picture at full size.
+  PtyTerminal t(sixel_terminal(24, 21));
   ASSERT_TRUE(wait_for_picture(t));
   ASSERT_TRUE(t.wait_until([&] { return t.row(23) == "The PC screen needs 80x25 (here 80x24)."; }))
       << t.screen();
@@ -808,6 +809,20 @@ TEST(TerminalFace, SmallWindowNoticeUnderASixelPicture) {
   EXPECT_EQ(t.screen().find("The PC screen needs"), std::string::npos) << t.screen();
   t.send_signal(SIGTERM);
   t.wait_exit();
+}
+
+// A picture that would be scaled below the frame's size garbles its 8x8 texts:
+// the block picture is shown instead, every text in it legible.
+TEST(TerminalFace, NoSixelPictureBelowFullSize) {
+  PtyTerminal t(sixel_terminal(24));  // 23 rows of 20 pixels: 460 of the 480
+  ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
+  EXPECT_NE(t.screen().find("<<<<MATHEMATICAL PROBLEM SOLUTIONS>>>>"), std::string::npos);
+  EXPECT_EQ(t.output().find("\x1bP"), std::string::npos);
+  // Grown to hold it: the picture.
+  t.resize(25, 80);
+  ASSERT_TRUE(wait_for_picture(t)) << t.screen();
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
 }
 
 // A storm of resizes (a window dragged) is drawn once it has settled: a picture
@@ -819,7 +834,7 @@ TEST(TerminalFace, AResizeStormGetsOnePictureAtItsEnd) {
   // A resize every 20 ms or so, for most of a second: each would have its picture
   // if the program drew at once.
   for (int i = 0; i < 40; ++i) {
-    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100);
+    t.report_size(i % 2 ? 25 : 30, i % 2 ? 80 : 100, i % 2 ? 800 : 1000, i % 2 ? 500 : 600);
     t.settle(20);
   }
   ASSERT_TRUE(t.wait_until([&] { return t.output().find("\x1bP", before) != std::string::npos; }));
@@ -842,7 +857,7 @@ TEST(TerminalFace, ASignalEndsTheProgramWhenTheTerminalStopsReading) {
   // Pictures at new sizes until the output fills what the terminal holds.
   // Pictures at a new size, which the terminal does not take: the program is
   // held in its write when the signal comes.
-  t.report_size(30, 100);
+  t.report_size(30, 100, 1000, 600);
   EXPECT_EQ(t.wait_exit(500, /*reading=*/false), -1);
   t.send_signal(SIGTERM);
   EXPECT_EQ(t.wait_exit(10000, /*reading=*/false), 128 + SIGTERM);
@@ -861,6 +876,8 @@ TEST(TerminalFace, KittyAndItermTerminalsGetAPng) {
     SCOPED_TRACE(c.env);
     PtyOptions options;
     options.env = {c.env};
+    options.width_px = 800;  // cells of 10x20: room for the picture at full size
+    options.height_px = 500;
     PtyTerminal t(options);
     ASSERT_TRUE(t.wait_until([&] { return !between(t.output(), c.begin, c.end).empty(); }));
     std::string escape = between(t.output(), c.begin, c.end);

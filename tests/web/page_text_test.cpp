@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_test_support.h"
+#include "shell/shell.h"
+#include "web/web_machine.h"
+#include "web_test_support.h"
+
 namespace mathsol::web {
 namespace {
 
@@ -24,6 +29,24 @@ TEST(PageText, TheFrameAsItsTextsInTheOrderDrawn) {
   EXPECT_EQ(frame_text(gfx), "second \u2588\nfirst\n");
   gfx.initgraph(driver, mode, "c:\\tc\\bgi");
   EXPECT_EQ(frame_text(gfx), "");
+}
+
+// Without a driver the page tells the PC's graphics error and then, as the other
+// faces do on standard error, which file was wanted and where it was sought.
+TEST(PageText, AStopWithoutADriverNamesTheFileItWanted) {
+  graphics::gfxtest::TestDrive drive(/*with_driver=*/false);
+  graphics::gfxtest::CurrentDirectory cwd(drive.elsewhere());
+  testing::ScriptedWaiter waiter({' '});
+  WebMachine machine(drive.drive_c(), waiter);
+  Stop stop = machine.run(run_mathsol);
+  EXPECT_EQ(stop.status(), 255);
+  std::string text = ending_text(stop);
+  EXPECT_EQ(text.rfind("\nBGI Error: Graphics not initialized (use 'initgraph')\n\nmathsol: ", 0),
+            0u)
+      << text;
+  EXPECT_NE(text.find(graphics::Graphics::kDriverFile), std::string::npos) << text;
+  EXPECT_NE(text.find(drive.bgi().string()), std::string::npos) << text;
+  EXPECT_EQ(text.back(), '\n');
 }
 
 }  // namespace

@@ -168,6 +168,35 @@ TEST(BlockPicture, FitsTheRowsATerminalHas) {
   EXPECT_EQ(on12.row_text(12), "");
 }
 
+TEST(BlockPicture, FitsTheColumnsATerminalHas) {
+  auto texts = title_screen(name);
+  // 60 columns: every line is whole and centred where it stood, moved in from
+  // the right edge where it would run off it (the 53 characters of the path).
+  BlockPicture on60(texts, glyphs(), 25, 60);
+  std::string all = on60.to_string();
+  for (const auto& t : texts) {
+    if (t.font != 0) continue;
+    SCOPED_TRACE(t.text);
+    auto at = all.find(t.text);
+    ASSERT_NE(at, std::string::npos) << all;
+    auto line_start = all.rfind('\n', at);
+    auto column = static_cast<int>(at - (line_start == std::string::npos ? 0 : line_start + 1));
+    double centre = column + t.text.size() / 2.0;
+    double wanted = (t.left + t.width / 2.0) / 8.0 * 60 / 80;
+    EXPECT_LE(column + static_cast<int>(t.text.size()), 60);
+    if (column + static_cast<int>(t.text.size()) < 60) {
+      EXPECT_NEAR(centre, wanted, 1.0);
+    }
+  }
+  for (int r = 0; r < BlockPicture::kRows; ++r) EXPECT_EQ(on60.at(r, 60).glyph, U' ');
+  // Large letters too wide for 30 columns are plain text there.
+  BlockPicture on30(texts, glyphs(), 25, 30);
+  EXPECT_NE(on30.to_string().find("Under the guidance of"), std::string::npos) << on30.to_string();
+  // One column: nothing is put past it.
+  BlockPicture on1(texts, glyphs(), 25, 1);
+  for (int r = 0; r < BlockPicture::kRows; ++r) EXPECT_EQ(on1.at(r, 1).glyph, U' ');
+}
+
 TEST(BlockPicture, FirstTitleScreenKeepsItsLinesApart) {
   BlockPicture pic(title_screen(first_title_screen), glyphs());
   int a = find_row(pic, "*****HALVERN STUDY HALL*****", 190 / 8);

@@ -11,15 +11,18 @@ TEST(PictureFit, ScalesToTheTerminalARowShortOfTheBottom) {
   struct Case {
     TerminalSize size;
     int width, height, columns, rows;
+    bool full_size;
   } cases[] = {
       // 10x20 cells: 24 rows of 20 pixels leave 480, exactly the frame.
-      {{25, 80, 800, 500}, 640, 480, 64, 24},
+      {{25, 80, 800, 500}, 640, 480, 64, 24, true},
       // A wide, tall terminal: twice the frame.
-      {{60, 128, 1280, 1200}, 1280, 960, 128, 48},
+      {{60, 128, 1280, 1200}, 1280, 960, 128, 48, true},
       // Not told the pixel size: cells of 8x16 are assumed.
-      {{25, 80, 0, 0}, 512, 384, 64, 24},
+      {{25, 80, 0, 0}, 512, 384, 64, 24, false},
       // A small xterm (6x13 cells): scaled down, the height a whole number of bands.
-      {{24, 80, 480, 312}, 398, 294, 67, 23},
+      {{24, 80, 480, 312}, 398, 294, 67, 23, false},
+      // 80x24 of 10x20 cells: 460 pixel rows, a few short of the frame's 480.
+      {{24, 80, 800, 480}, 613, 456, 62, 23, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.size.columns) + "x" + std::to_string(c.size.rows));
@@ -29,6 +32,7 @@ TEST(PictureFit, ScalesToTheTerminalARowShortOfTheBottom) {
     EXPECT_EQ(fit.columns, c.columns);
     EXPECT_EQ(fit.rows, c.rows);
     EXPECT_TRUE(fit.usable());
+    EXPECT_EQ(fit.full_size(), c.full_size);
     EXPECT_EQ(fit.height % 6, 0);
   }
   EXPECT_FALSE(fit_picture({1, 80, 800, 20}, 640, 480).usable());

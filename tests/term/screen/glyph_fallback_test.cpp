@@ -3,19 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
-#include "term/session/glyph_range.h"
 
 namespace mathsol {
 namespace {
-
-TEST(GlyphFallback, TheRangeFromTheLocaleAndTheTerminal) {
-  EXPECT_EQ(glyph_range(true, "xterm-256color"), GlyphRange::kUnicode);
-  EXPECT_EQ(glyph_range(true, nullptr), GlyphRange::kUnicode);
-  EXPECT_EQ(glyph_range(true, "linux"), GlyphRange::kConsole);
-  EXPECT_EQ(glyph_range(true, "linux-16color"), GlyphRange::kConsole);
-  EXPECT_EQ(glyph_range(false, "linux"), GlyphRange::kAscii);
-  EXPECT_EQ(glyph_range(false, "xterm-256color"), GlyphRange::kAscii);
-}
 
 TEST(GlyphFallback, EveryPcGlyphHasAnAsciiStandIn) {
   for (int b = 1; b < 256; ++b) {
