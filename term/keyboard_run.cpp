@@ -32,7 +32,7 @@ Stop run_in_session(KeyboardSession& session, SignalWatch& signals,
 
 int run_on_keyboard(const std::filesystem::path& drive_c, const Program& program, Descriptors fds,
                     const KeyboardFaceScreen& screen) {
-  SignalWatch signals(&TerminalModes::emergency_restore);
+  SignalWatch signals(&TerminalModes::emergency_restore, &TerminalModes::rearm_after_stop);
   auto session = KeyboardSession::open(fds.in, nullptr);
   if (!session) {
     signals.uninstall();

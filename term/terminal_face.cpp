@@ -70,7 +70,7 @@ std::string last_screen(const Ending& ending, const TextScreen& screen,
 
 int run_terminal_face(const std::filesystem::path& drive_c, const Program& program,
                       const std::string& entry, Descriptors fds) {
-  SignalWatch signals(&TerminalModes::emergency_restore);
+  SignalWatch signals(&TerminalModes::emergency_restore, &TerminalModes::rearm_after_stop);
   std::string why;
   auto session = TerminalSession::open(fds.in, fds.out, entry, &why);
   if (!session) {

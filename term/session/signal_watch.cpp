@@ -30,6 +30,7 @@ volatile std::sig_atomic_t g_ending = 0;
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_continued = 0;
 SignalWatch::Emergency g_emergency = nullptr;
+SignalWatch::Emergency g_continued_after_stop = nullptr;
 int g_pipe[2] = {-1, -1};
 
 struct Saved {
@@ -130,6 +131,7 @@ void on_suspend(int signo) {
   int saved_errno = errno;
   if (g_emergency) g_emergency();
   stop_unless_continued(signo);
+  if (g_continued_after_stop) g_continued_after_stop();
   set_handler(signo, on_suspend, 0, nullptr);
   g_continued = 1;
   wake();
@@ -163,9 +165,10 @@ void make_pipe() {
 
 }  // namespace
 
-SignalWatch::SignalWatch(Emergency emergency) {
+SignalWatch::SignalWatch(Emergency emergency, Emergency continued) {
   if (g_saved_count != 0) return;  // another watch is on: this one does nothing
   g_emergency = emergency;
+  g_continued_after_stop = continued;
   g_ending = 0;
   g_resized = 0;
   g_continued = 0;
@@ -196,6 +199,7 @@ void SignalWatch::uninstall() {
     sigaction(saved.signo, &saved.action, nullptr);
   }
   g_emergency = nullptr;
+  g_continued_after_stop = nullptr;
   for (int& fd : g_pipe) {
     if (fd >= 0) ::close(fd);
     fd = -1;

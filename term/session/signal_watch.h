@@ -40,7 +40,9 @@ class SignalWatch {
   /// Called from a signal handler: must use async-signal-safe calls only.
   using Emergency = void (*)() noexcept;
 
-  explicit SignalWatch(Emergency emergency);
+  /// emergency gives the terminal back; continued (if any) runs in the stop's
+  /// handler once the process is continued.
+  explicit SignalWatch(Emergency emergency, Emergency continued = nullptr);
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;

@@ -27,6 +27,7 @@ struct Emergency {
   char reset[512] = {};
   std::size_t reset_length = 0;
   volatile std::sig_atomic_t armed = 0;
+  volatile std::sig_atomic_t given_back = 0;  // by an emergency restore, since armed
 };
 Emergency g_emergency;
 
@@ -104,6 +105,7 @@ void TerminalModes::arm(int out_fd, std::string_view reset) {
   if (g_emergency.reset_length > 0)
     std::memcpy(g_emergency.reset, reset.data(), g_emergency.reset_length);
   g_emergency.armed = 1;
+  g_emergency.given_back = 0;
   armed_ = true;
 }
 
@@ -112,10 +114,16 @@ void TerminalModes::disarm() {
   armed_ = false;
 }
 
-bool TerminalModes::given_back() const { return armed_ && !g_emergency.armed; }
+bool TerminalModes::given_back() const { return armed_ && g_emergency.given_back; }
 
 void TerminalModes::rearm() {
-  if (armed_) g_emergency.armed = 1;
+  if (!armed_) return;
+  g_emergency.armed = 1;
+  g_emergency.given_back = 0;
+}
+
+void TerminalModes::rearm_after_stop() noexcept {
+  if (g_emergency.given_back) g_emergency.armed = 1;
 }
 
 void TerminalModes::restore() {
@@ -139,6 +147,7 @@ void TerminalModes::restore() {
 void TerminalModes::emergency_restore() noexcept {
   if (!g_emergency.armed) return;
   g_emergency.armed = 0;
+  g_emergency.given_back = 1;
   std::string_view reset(g_emergency.reset, g_emergency.reset_length);
   if (g_emergency.quick_fd >= 0)
     write_within(g_emergency.quick_fd, reset, kEmergencyWriteMs);

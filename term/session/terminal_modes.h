@@ -46,6 +46,10 @@ class TerminalModes {
   /// modes are back.
   bool given_back() const;
   void rearm();
+  /// Async-signal-safe, for the stop's handler once continued: armed again
+  /// after a give-back (the program writes on until it resumes, and may be
+  /// ended before), while given_back() still tells resume() what to take again.
+  static void rearm_after_stop() noexcept;
   /// Puts the saved modes back (input not yet read is dropped) and disarms. Does
   /// nothing before save or the second time.
   void restore();

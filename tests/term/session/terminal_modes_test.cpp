@@ -85,6 +85,31 @@ TEST(TerminalModes, TheEmergencyRestoreOnlyWhileArmedAndOnce) {
   modes.restore();
 }
 
+TEST(TerminalModes, AfterAStopTheEmergencyRestoreIsArmedAgainAtOnce) {
+  // Given back for a stop; continued, the program may write on (leaving the
+  // terminal in its state) and be ended before it takes the terminal again.
+  Pty pty;
+  struct termios found = pty.modes();
+  TerminalModes modes;
+  ASSERT_TRUE(modes.save(pty.slave, nullptr));
+  TerminalModes::rearm_after_stop();  // nothing given back yet: nothing to arm
+  TerminalModes::emergency_restore();
+  modes.arm(pty.slave, "\x1b[?25h");
+  modes.set_program_modes(modes.saved());
+  EXPECT_FALSE(modes.given_back());
+  TerminalModes::emergency_restore();
+  EXPECT_TRUE(modes.given_back());
+  TerminalModes::rearm_after_stop();
+  EXPECT_TRUE(modes.given_back());  // resume() still takes the terminal again
+  modes.set_program_modes(modes.saved());
+  TerminalModes::emergency_restore();
+  EXPECT_TRUE(testing::same_modes(pty.modes(), found));
+  EXPECT_EQ(pty.sent(), "\x1b[?25h\x1b[?25h");
+  modes.rearm();  // the terminal taken again
+  EXPECT_FALSE(modes.given_back());
+  modes.restore();
+}
+
 TEST(TerminalModes, APipeIsNoTerminal) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
