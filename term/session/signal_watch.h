@@ -16,8 +16,10 @@
 //   SIGCONT                            recorded: the terminal modes again, repaint
 //   SIGTSTP                            (only by kill: Ctrl-Z is a key here, as on
 //                                      the PC) the emergency restore, then the
-//                                      stop; on SIGCONT as above. One ignored at
-//                                      start (a shell without job control) stays so
+//                                      stop (none when a SIGCONT came meanwhile);
+//                                      on SIGCONT the emergency restore armed
+//                                      again, and as above. One ignored at start
+//                                      (a shell without job control) stays so
 //   SIGSEGV, SIGBUS, SIGFPE, SIGILL,   the emergency restore (async-signal-safe
 //   SIGABRT, SIGTRAP, SIGSYS, SIGXCPU  calls only), then the signal's own end
 //   SIGXFSZ                            ignored: a write past the file-size limit
