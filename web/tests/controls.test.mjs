@@ -12,7 +12,7 @@ test('Copy text puts the 25 rows on the clipboard, and the focus goes back to th
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   expect(copied).toContain('*************MAIN MENU*************');
   expect(copied.trimEnd().split('\n').at(-1)).toBe(`          ${kChoicePrompt}`);
-  expect(await page.evaluate(() => document.activeElement.id)).toBe('touch-keys');
+  await expect.poll(() => page.evaluate(() => document.activeElement.id)).toBe('touch-keys');
   await context.close();
 });
 

@@ -84,7 +84,8 @@ test('after a click elsewhere, keys and AltGr text still reach the program', asy
   await recordHandedKeys(page);
   await page.mouse.click(5, 5);
   await page.locator('#bar').click({ position: { x: 900, y: 5 } });
-  expect(await page.evaluate(() => document.activeElement.id)).toBe('touch-keys');
+  // The focus comes back in a task after the blur: wait for it.
+  await expect.poll(() => page.evaluate(() => document.activeElement.id)).toBe('touch-keys');
   // AltGr with Q on a German layout types '@'.
   await page.evaluate(() => {
     const event = new KeyboardEvent('keydown', { key: '@', code: 'KeyQ', ctrlKey: true, altKey: true,

@@ -55,5 +55,5 @@ test('the ending is told, and it describes the Run again button', async ({ page 
   const description = await page.locator('#run-again').evaluate((button) => button.getAttribute('aria-describedby')
     .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
   expect(description).toBe('mathsol ended with status 3. Divide error');
-  expect(await page.evaluate(() => document.activeElement.id)).toBe('run-again');
+  await expect.poll(() => page.evaluate(() => document.activeElement.id)).toBe('run-again');
 });
