@@ -339,14 +339,19 @@ TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
   options.open_files = 3;
   PtyTerminal t(options);
   EXPECT_EQ(t.wait_exit(), 255) << t.screen();
-  std::string screen = t.screen();
-  screen.erase(std::remove(screen.begin(), screen.end(), '\n'), screen.end());
-  std::string too_many = std::strerror(EMFILE);
-  EXPECT_NE(screen.find("cannot look up terminal type \"xterm-256color\": " + too_many),
+  // The lines wrap where the path's length puts them, and a wrap eats the
+  // space it falls on: the texts are compared with no spaces at all.
+  auto without_spaces = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  const std::string screen = without_spaces(t.screen());
+  const std::string too_many = std::strerror(EMFILE);
+  EXPECT_NE(screen.find(without_spaces("cannot look up terminal type \"xterm-256color\": " + too_many)),
             std::string::npos)
       << t.screen();
-  EXPECT_NE(screen.find("vga16.drv: " + too_many), std::string::npos) << t.screen();
-  EXPECT_EQ(screen.find("unknown terminal type"), std::string::npos) << t.screen();
+  EXPECT_NE(screen.find(without_spaces("vga16.drv: " + too_many)), std::string::npos) << t.screen();
+  EXPECT_EQ(screen.find(without_spaces("unknown terminal type")), std::string::npos) << t.screen();
 }
 
 // The mouse is reported while the program runs, and the reports are dropped: a
