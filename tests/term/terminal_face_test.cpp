@@ -347,8 +347,9 @@ TEST(TerminalFace, TooManyOpenFilesIsToldAsSuch) {
   };
   const std::string screen = without_spaces(t.screen());
   const std::string too_many = std::strerror(EMFILE);
-  EXPECT_NE(screen.find(without_spaces("cannot look up terminal type \"xterm-256color\": " + too_many)),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find(without_spaces("cannot look up terminal type \"xterm-256color\": " + too_many)),
+      std::string::npos)
       << t.screen();
   EXPECT_NE(screen.find(without_spaces("vga16.drv: " + too_many)), std::string::npos) << t.screen();
   EXPECT_EQ(screen.find(without_spaces("unknown terminal type")), std::string::npos) << t.screen();
