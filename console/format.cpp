@@ -196,11 +196,40 @@ char* put_real(char* at, Spec spec, double v) {
   return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, length));
 }
 
+/// An argument as a whole number: a real is taken as its whole part.
+long long whole_of(const FormatArg& arg) {
+  return arg.kind == FormatArg::Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
+}
+
+/// Writes v as a bare "%d" does; returns the end.
+char* put_decimal(char* at, long long v) {
+  if (v < 0) *at++ = '-';
+  unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
+  // Most numbers are short: counted first, the digits written from the last.
+  int count = 1;
+  for (unsigned long long rest = mag; rest >= 10; rest /= 10) ++count;
+  char* end = at + count;
+  for (char* digit = end; digit != at; mag /= 10) *--digit = static_cast<char>('0' + mag % 10);
+  return end;
+}
+
+/// format_into for a format whose conversions are all bare "%d"s.
+char* put_whole_numbers(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  std::string_view text = fmt.text();
+  const FormatArg* next = args.begin();
+  size_t percent = fmt.first_percent();
+  for (int left = fmt.whole_numbers();;) {
+    out = copy(out, text.substr(0, percent));
+    if (next != args.end()) out = put_decimal(out, whole_of(*next++));
+    text.remove_prefix(percent + 2);
+    if (--left == 0) return copy(out, text);
+    percent = text.find('%');
+  }
+}
+
 char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
-  auto whole = [&] {
-    return arg.kind == Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
-  };
+  auto whole = [&] { return whole_of(arg); };
   switch (spec.conv) {
     case 'c': {
       char c = static_cast<char>(static_cast<unsigned char>(whole()));
@@ -238,6 +267,7 @@ size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args)
 }
 
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  if (fmt.whole_numbers() != 0) return put_whole_numbers(out, fmt, args);
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t pos = 0;

@@ -10,6 +10,9 @@ namespace mathsol {
 namespace {
 
 constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
+// Digits whose number 64 bits hold exactly, whatever they are: more than any
+// magnitude up to kMaxMagnitude has.
+constexpr std::ptrdiff_t kExactDigits = 19;
 // Significant digits kept of a real's mantissa; later ones can't change a Real.
 constexpr size_t kMaxMantissa = 800;
 constexpr long kMaxExponent = 100000;
@@ -85,18 +88,23 @@ size_t FormattedInput::take_digits(OnDigit on_digit) {
 bool FormattedInput::read_int(Integer& out) {
   if (!skip_space()) return false;
   // Most numbers end before the pending text does (a line end follows them): they
-  // are read where they stand. One that reaches its end may go on in the next
-  // piece of its line, where read_int_across follows it.
-  std::string_view text = pending();
-  DecimalInt number;
-  number.negative = text[0] == '-';
-  size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
-  for (; at < text.size() && is_digit(text[at]); ++at) number.add_digit(text[at]);
-  if (at == text.size()) return read_int_across(out);
+  // are read where they stand, in one pass. One that reaches its end may go on in
+  // the next piece of its line, and one of more digits than fit the pass
+  // saturates: read_int_across follows both.
+  const char* text = line_.bytes.data();
+  const char* at = text + pos_;
+  const char* end = text + end_;
+  bool negative = *at == '-';
+  const char* digits = at + (*at == '-' || *at == '+' ? 1 : 0);
+  const char* past = digits;
+  std::uint64_t magnitude = 0;
+  for (; past < end && is_digit(*past) && past - digits < kExactDigits; ++past)
+    magnitude = magnitude * 10 + static_cast<unsigned>(*past - '0');
+  if (past == end || is_digit(*past)) return read_int_across(out);
   // No number: a sign read before it stays pending with the rest.
-  if (number.digits == 0) return false;
-  pos_ += at;
-  out = number.value();
+  if (past == digits) return false;
+  pos_ = static_cast<size_t>(past - text);
+  out = DecimalInt{negative, std::min(magnitude, kMaxMagnitude + 1)}.value();
   return true;
 }
 

@@ -14,22 +14,24 @@ bool StreamInput::fill() {
   // at, and a short run touches (and pays for) only the pages its bytes land in.
   if (!buf_) buf_.reset(new char[kBlock]);
   size_t n = source_.read(buf_.get(), kBlock);
-  size_ = n;
-  pos_ = 0;
+  room_ = {buf_.get(), buf_.get() + n};
   if (n == 0) ended_ = true;
   return n > 0;
 }
 
 int StreamInput::peek_byte() {
   if (held_ >= 0) return held_;
-  if (pos_ >= size_ && !fill()) return -1;
-  return static_cast<unsigned char>(buf_[pos_]);
+  if (room_.next >= room_.end && !fill()) return -1;
+  return static_cast<unsigned char>(*room_.next);
 }
 
 int StreamInput::next_byte() {
-  if (held_ >= 0) return std::exchange(held_, -1);
+  if (held_ >= 0) {
+    room_.end = held_end_;
+    return std::exchange(held_, -1);
+  }
   int b = peek_byte();
-  if (b >= 0) ++pos_;
+  if (b >= 0) ++room_.next;
   return b;
 }
 
@@ -63,7 +65,7 @@ bool StreamInput::read_line(std::string& line) {
         if (peek_byte() == '\n')
           line += static_cast<char>(next_byte());
         else
-          held_ = '\r';  // a lone CR: it starts the next piece
+          hold('\r');  // a lone CR: it starts the next piece
       }
       return true;
     }
@@ -77,27 +79,33 @@ bool StreamInput::take_line() {
   return lend_from_block() || InputDevice::take_line();
 }
 
+void StreamInput::hold(char byte) {
+  held_ = static_cast<unsigned char>(byte);
+  held_end_ = room_.end;
+  room_.end = room_.next;
+}
+
 bool StreamInput::lend_from_block() {
   if (held_ >= 0) return false;
   // A whole line is at most kMaxLineLength bytes, a CR before its LF and the LF.
-  char* start = buf_.get() + pos_;
-  size_t room = std::min(size_ - pos_, kMaxLineLength + 2);
+  char* start = unread();
+  size_t room = std::min(static_cast<size_t>(room_.end - room_.next), kMaxLineLength + 2);
   size_t ctrl_z = std::string_view::npos;
-  for (size_t i = 0; i < room; ++i) {
+  size_t i = 0;
+  for (; i < room && start[i] != '\n'; ++i) {
     if (start[i] == kCtrlZ && ctrl_z == std::string_view::npos) ctrl_z = i;
-    if (start[i] != '\n') continue;
-    bool crlf = i > 0 && start[i - 1] == '\r';
-    size_t length = crlf ? i : i + 1;
-    if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
-    // CR LF ends the line as LF does: the LF is written over the CR, a byte that
-    // is read and done with.
-    if (crlf) start[i - 1] = '\n';
-    pos_ += i + 1;
-    lent_ = {std::string_view(start, length), ctrl_z};
-    lent_from_block_ = true;
-    return true;
   }
-  return false;
+  if (i == room) return false;
+  bool crlf = i > 0 && start[i - 1] == '\r';
+  size_t length = crlf ? i : i + 1;
+  if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
+  // CR LF ends the line as LF does: the LF is written over the CR, a byte that
+  // is read and done with.
+  if (crlf) start[i - 1] = '\n';
+  room_.next += i + 1;
+  lent_ = {std::string_view(start, length), ctrl_z};
+  lent_from_block_ = true;
+  return true;
 }
 
 }  // namespace mathsol

@@ -26,6 +26,8 @@ class StreamInput : public InputDevice {
   int read_key() override;
   bool read_line(std::string& line) override;
   bool take_line() override;
+  /// The rest of the block read last: bytes of standard input are keys as they stand.
+  KeyRoom* keys() override { return &room_; }
 
  private:
   /// Lends the next line where it lies in the block; false when it does not
@@ -34,16 +36,23 @@ class StreamInput : public InputDevice {
   /// The next byte, or -1 when the bytes have run out.
   int next_byte();
   int peek_byte();
+  /// Puts byte back before the unread ones.
+  void hold(char byte);
   bool fill();
 
   static constexpr size_t kBlock = 65536;
 
   ByteSource& source_;
   BeforeWait before_wait_;
-  std::unique_ptr<char[]> buf_;  // the last block read, size_ bytes of it
-  size_t size_ = 0;
-  size_t pos_ = 0;
-  int held_ = -1;  // one byte put back by the look-ahead of a line end
+  /// The block read last: its unread bytes are room_'s.
+  char* unread() { return buf_.get() + (room_.next - buf_.get()); }
+
+  std::unique_ptr<char[]> buf_;
+  KeyRoom room_;
+  // One byte put back by the look-ahead of a line end: it comes before room_'s,
+  // which stand empty meanwhile (their end kept in held_end_).
+  int held_ = -1;
+  const char* held_end_ = nullptr;
   bool ended_ = false;
   bool lent_from_block_ = false;  // lent_ lies in buf_
 };
