@@ -1,6 +1,7 @@
 #include "console/stream_input.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -15,6 +16,7 @@ bool StreamInput::fill() {
   if (!buf_) buf_.reset(new char[kBlock]);
   size_t n = source_.read(buf_.get(), kBlock);
   room_ = {buf_.get(), buf_.get() + n};
+  next_ctrl_z_ = nullptr;
   if (n == 0) ended_ = true;
   return n > 0;
 }
@@ -76,8 +78,10 @@ bool StreamInput::read_line(std::string& line) {
 
 bool StreamInput::take_line() {
   lent_from_block_ = false;  // the line lent before is given up
-  return lend_from_block() || InputDevice::take_line();
+  return lend_from_block() || take_line_copied();
 }
+
+bool StreamInput::take_line_copied() { return InputDevice::take_line(); }
 
 void StreamInput::hold(char byte) {
   held_ = static_cast<unsigned char>(byte);
@@ -90,22 +94,29 @@ bool StreamInput::lend_from_block() {
   // A whole line is at most kMaxLineLength bytes, a CR before its LF and the LF.
   char* start = unread();
   size_t room = std::min(static_cast<size_t>(room_.end - room_.next), kMaxLineLength + 2);
-  size_t ctrl_z = std::string_view::npos;
-  size_t i = 0;
-  for (; i < room && start[i] != '\n'; ++i) {
-    if (start[i] == kCtrlZ && ctrl_z == std::string_view::npos) ctrl_z = i;
-  }
-  if (i == room) return false;
-  bool crlf = i > 0 && start[i - 1] == '\r';
-  size_t length = crlf ? i : i + 1;
+  if (room == 0) return false;
+  auto* lf = static_cast<char*>(std::memchr(start, '\n', room));
+  if (!lf) return false;
+  bool crlf = lf > start && lf[-1] == '\r';
+  size_t length = static_cast<size_t>(lf - start) + (crlf ? 0 : 1);
   if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
   // CR LF ends the line as LF does: the LF is written over the CR, a byte that
   // is read and done with.
-  if (crlf) start[i - 1] = '\n';
-  room_.next += i + 1;
-  lent_ = {std::string_view(start, length), ctrl_z};
+  if (crlf) lf[-1] = '\n';
+  room_.next = lf + 1;
+  lent_ = {std::string_view(start, length), ctrl_z_before(lf, start)};
   lent_from_block_ = true;
   return true;
+}
+
+size_t StreamInput::ctrl_z_before(const char* end, const char* start) {
+  // The block's next Ctrl-Z is looked for once, not in every line: input
+  // rarely holds one at all.
+  if (!next_ctrl_z_ || next_ctrl_z_ < start) {
+    const void* found = std::memchr(start, kCtrlZ, static_cast<size_t>(room_.end - start));
+    next_ctrl_z_ = found ? static_cast<const char*>(found) : room_.end;
+  }
+  return next_ctrl_z_ < end ? static_cast<size_t>(next_ctrl_z_ - start) : std::string_view::npos;
 }
 
 }  // namespace mathsol

@@ -33,6 +33,10 @@ class StreamInput : public InputDevice {
   /// Lends the next line where it lies in the block; false when it does not
   /// stand there whole (it crosses the block's end, or is longer than a piece).
   bool lend_from_block();
+  /// take_line's road for a line that is copied (out of the way of the lent one's).
+  [[gnu::noinline]] bool take_line_copied();
+  /// Where the first Ctrl-Z in [start, end) of the block stands from start, or npos.
+  size_t ctrl_z_before(const char* end, const char* start);
   /// The next byte, or -1 when the bytes have run out.
   int next_byte();
   int peek_byte();
@@ -53,6 +57,9 @@ class StreamInput : public InputDevice {
   // which stand empty meanwhile (their end kept in held_end_).
   int held_ = -1;
   const char* held_end_ = nullptr;
+  // The block's first Ctrl-Z at or after the line looked at last, or the block's
+  // end; null before it is looked for. Found again only once it is behind.
+  const char* next_ctrl_z_ = nullptr;
   bool ended_ = false;
   bool lent_from_block_ = false;  // lent_ lies in buf_
 };

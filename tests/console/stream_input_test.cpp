@@ -104,6 +104,41 @@ TEST(StreamInput, KeysAndLinesShareOneStream) {
   EXPECT_EQ(input.read_key(), kNoKey);
 }
 
+/// A key as the console takes it: from the keys read ahead when there are any.
+int take_key(StreamInput& input) {
+  KeyRoom& keys = *input.keys();
+  if (keys.next < keys.end) return static_cast<unsigned char>(*keys.next++);
+  return input.read_key();
+}
+
+TEST(StreamInput, KeysTakenAheadAreTheStreamsBytesInOrder) {
+  // A piece of 511 that ends in a lone CR puts the CR back: the keys taken
+  // ahead must not pass it.
+  std::string a511(511, 'a');
+  struct Case {
+    std::string text, line, keys;
+  };
+  const Case cases[] = {
+      {"ab\ncd", "ab\n", "cd"},
+      {a511 + "\rxy", a511, "\rxy"},
+      {a511 + "\r\nq", a511 + "\n", "q"},
+      {"\x1a\nz", "\x1a\n", "z"},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {1u, 7u, 4096u}) {
+      SCOPED_TRACE(::testing::Message() << "chunk " << chunk << ", text of " << c.text.size());
+      StringSource source(c.text, chunk);
+      StreamInput input(source);
+      std::string line;
+      ASSERT_TRUE(input.read_line(line));
+      EXPECT_EQ(line, c.line);
+      std::string keys;
+      for (int key; (key = take_key(input)) != kNoKey;) keys += static_cast<char>(key);
+      EXPECT_EQ(keys, c.keys);
+    }
+  }
+}
+
 TEST(StreamInput, BeforeWaitRunsBeforeEachRead) {
   int flushes = 0;
   StringSource source("ab", 1);
