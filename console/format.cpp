@@ -1,6 +1,7 @@
 #include "console/format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -201,15 +202,33 @@ long long whole_of(const FormatArg& arg) {
   return arg.kind == FormatArg::Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
 }
 
+/// "00" to "99": two digits written at a time, with half the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 /// Writes v as a bare "%d" does; returns the end.
 char* put_decimal(char* at, long long v) {
   if (v < 0) *at++ = '-';
   unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
-  // Most numbers are short: counted first, the digits written from the last.
+  // Counted first, then written from the last digit on.
   int count = 1;
   for (unsigned long long rest = mag; rest >= 10; rest /= 10) ++count;
   char* end = at + count;
-  for (char* digit = end; digit != at; mag /= 10) *--digit = static_cast<char>('0' + mag % 10);
+  char* digit = end;
+  for (; mag >= 100; mag /= 100) {
+    digit -= 2;
+    std::memcpy(digit, &kDigitPairs[2 * (mag % 100)], 2);
+  }
+  if (mag >= 10)
+    std::memcpy(digit - 2, &kDigitPairs[2 * mag], 2);
+  else
+    digit[-1] = static_cast<char>('0' + mag);
   return end;
 }
 
@@ -266,8 +285,12 @@ size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args)
   return bound;
 }
 
-char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
-  if (fmt.whole_numbers() != 0) return put_whole_numbers(out, fmt, args);
+namespace {
+
+/// format_into for any other format. (A function of its own: the short road
+/// above does not pay for this one's registers.)
+[[gnu::noinline]] char* put_conversions(char* out, FormatText fmt,
+                                        std::initializer_list<FormatArg> args) {
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t pos = 0;
@@ -291,6 +314,13 @@ char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> ar
     }
   }
   return copy(out, text.substr(pos));
+}
+
+}  // namespace
+
+char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  if (fmt.whole_numbers() != 0) return put_whole_numbers(out, fmt, args);
+  return put_conversions(out, fmt, args);
 }
 
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {
