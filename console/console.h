@@ -34,7 +34,7 @@ class Console {
         input_(in) {}
 
   /// printf: formats and shows the text at once.
-  void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
+  [[gnu::always_inline]] void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
     // Most texts have no conversion: they go to the output as they stand, without
     // a copy of their own.
     if (fmt.plain())
@@ -43,7 +43,7 @@ class Console {
       print_formatted(fmt, args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
-  void clrscr() {
+  [[gnu::always_inline]] void clrscr() {
     if (clear_screen_text_.empty())
       out_.clear_screen();
     else
@@ -105,7 +105,7 @@ class Console {
   /// getch's key from the device's read_key (or the scan code pending).
   int read_key();
   /// Writes text to the output: into its room when it fits, else through a call.
-  void write(std::string_view text) {
+  [[gnu::always_inline]] void write(std::string_view text) {
     if (text.size() <= room_->size()) {
       room_->next = std::copy_n(text.data(), text.size(), room_->next);
       return;

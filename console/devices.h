@@ -56,22 +56,14 @@ class InputDevice {
     lent_ = {own_line_, own_line_.find(kCtrlZ)};
     return taken;
   }
-  /// The line taken last. Its bytes stay readable until the next take_line,
-  /// whatever else the device is asked meanwhile; a device that moves them
-  /// updates this, so hold the reference, not a copy.
+  /// The line taken last. Its bytes stay where they are until the next
+  /// take_line, whatever else the device is asked meanwhile.
   const LentLine& lent() const { return lent_; }
   /// The keys read ahead (see KeyRoom); the same one for the device's life; null
   /// where a key is always read by read_key (it has to be decoded or waited for).
   virtual KeyRoom* keys() { return nullptr; }
 
  protected:
-  /// Moves the lent line into the device's own string: for a device about to
-  /// reuse the place it lent the line from.
-  void keep_lent_line() {
-    own_line_.assign(lent_.bytes);
-    lent_.bytes = own_line_;
-  }
-
   LentLine lent_;
 
  private:

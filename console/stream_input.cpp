@@ -10,12 +10,13 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_();
-  if (std::exchange(lent_from_block_, false)) keep_lent_line();  // the block is read over
+  if (lent_block_ == current_) current_ = 1 - current_;
   // Left uninitialised (new char[] without "()"): only the bytes read are looked
   // at, and a short run touches (and pays for) only the pages its bytes land in.
-  if (!buf_) buf_.reset(new char[kBlock]);
-  size_t n = source_.read(buf_.get(), kBlock);
-  room_ = {buf_.get(), buf_.get() + n};
+  std::unique_ptr<char[]>& block = blocks_[current_];
+  if (!block) block.reset(new char[kBlock]);
+  size_t n = source_.read(block.get(), kBlock);
+  room_ = {block.get(), block.get() + n};
   next_ctrl_z_ = nullptr;
   if (n == 0) ended_ = true;
   return n > 0;
@@ -77,7 +78,7 @@ bool StreamInput::read_line(std::string& line) {
 }
 
 bool StreamInput::take_line() {
-  lent_from_block_ = false;  // the line lent before is given up
+  lent_block_ = -1;  // the line lent before is given up
   return lend_from_block() || take_line_copied();
 }
 
@@ -105,7 +106,7 @@ bool StreamInput::lend_from_block() {
   if (crlf) lf[-1] = '\n';
   room_.next = lf + 1;
   lent_ = {std::string_view(start, length), ctrl_z_before(lf, start)};
-  lent_from_block_ = true;
+  lent_block_ = current_;
   return true;
 }
 

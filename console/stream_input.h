@@ -48,10 +48,18 @@ class StreamInput : public InputDevice {
 
   ByteSource& source_;
   BeforeWait before_wait_;
-  /// The block read last: its unread bytes are room_'s.
-  char* unread() { return buf_.get() + (room_.next - buf_.get()); }
+  /// The unread bytes of the block read last (room_'s), to write to.
+  char* unread() {
+    char* block = blocks_[current_].get();
+    return block + (room_.next - block);
+  }
 
-  std::unique_ptr<char[]> buf_;
+  // Two blocks, so that the line lent last stays where it lies while keys are
+  // read on past its block's end: the next block is read into the other one.
+  // (The second is made the first time that happens.)
+  std::unique_ptr<char[]> blocks_[2];
+  int current_ = 0;      // the block read last
+  int lent_block_ = -1;  // the block that holds the line lent last, or -1
   KeyRoom room_;
   // One byte put back by the look-ahead of a line end: it comes before room_'s,
   // which stand empty meanwhile (their end kept in held_end_).
@@ -61,7 +69,6 @@ class StreamInput : public InputDevice {
   // end; null before it is looked for. Found again only once it is behind.
   const char* next_ctrl_z_ = nullptr;
   bool ended_ = false;
-  bool lent_from_block_ = false;  // lent_ lies in buf_
 };
 
 }  // namespace mathsol

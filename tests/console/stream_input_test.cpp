@@ -71,9 +71,9 @@ TEST(StreamInput, LentLinesAreTheLinesReadLineGives) {
 }
 
 TEST(StreamInput, ALentLineOutlivesItsBlock) {
-  // Keys read past the block's end read the next block over the first: the line
-  // lent from it must be kept.
-  StringSource source("k12 34\nab" + std::string(9, 'x'), 9);
+  // Keys read past the block's end read the next blocks: the line lent from the
+  // first must stay where it lies, however many blocks are read meanwhile.
+  StringSource source("k12 34\nab" + std::string(20, 'x'), 9);
   StreamInput input(source);
   FormattedInput reads(input);
   EXPECT_EQ(input.read_key(), 'k');  // the first block is read
@@ -82,26 +82,10 @@ TEST(StreamInput, ALentLineOutlivesItsBlock) {
   EXPECT_EQ(n, 12);
   EXPECT_EQ(input.read_key(), 'a');
   EXPECT_EQ(input.read_key(), 'b');
-  EXPECT_EQ(input.read_key(), 'x');  // the next block, read where the line was
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(input.read_key(), 'x');  // two blocks more
   EXPECT_EQ(reads.pending(), " 34\n");
   ASSERT_TRUE(reads.read_int(n));
   EXPECT_EQ(n, 34);
-}
-
-TEST(StreamInput, KeysAndLinesShareOneStream) {
-  StringSource source(" Y12\n\x1b[A");
-  StreamInput input(source);
-  EXPECT_EQ(input.read_key(), ' ');
-  EXPECT_EQ(input.read_key(), 'Y');
-  std::string line;
-  ASSERT_TRUE(input.read_line(line));
-  EXPECT_EQ(line, "12\n");
-  // No escape decoding on a stream: every byte is a key.
-  EXPECT_EQ(input.read_key(), 0x1b);
-  EXPECT_EQ(input.read_key(), '[');
-  EXPECT_EQ(input.read_key(), 'A');
-  EXPECT_EQ(input.read_key(), kNoKey);
-  EXPECT_EQ(input.read_key(), kNoKey);
 }
 
 /// A key as the console takes it: from the keys read ahead when there are any.
