@@ -232,20 +232,6 @@ char* put_decimal(char* at, long long v) {
   return end;
 }
 
-/// format_into for a format whose conversions are all bare "%d"s.
-char* put_whole_numbers(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
-  std::string_view text = fmt.text();
-  const FormatArg* next = args.begin();
-  size_t percent = fmt.first_percent();
-  for (int left = fmt.whole_numbers();;) {
-    out = copy(out, text.substr(0, percent));
-    if (next != args.end()) out = put_decimal(out, whole_of(*next++));
-    text.remove_prefix(percent + 2);
-    if (--left == 0) return copy(out, text);
-    percent = text.find('%');
-  }
-}
-
 char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
   auto whole = [&] { return whole_of(arg); };
@@ -318,8 +304,21 @@ namespace {
 
 }  // namespace
 
+char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  std::string_view text = fmt.text();
+  const FormatArg* next = args.begin();
+  size_t percent = fmt.first_percent();
+  for (int left = fmt.whole_numbers();;) {
+    out = copy(out, text.substr(0, percent));
+    if (next != args.end()) out = put_decimal(out, whole_of(*next++));
+    text.remove_prefix(percent + 2);
+    if (--left == 0) return copy(out, text);
+    percent = text.find('%');
+  }
+}
+
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
-  if (fmt.whole_numbers() != 0) return put_whole_numbers(out, fmt, args);
+  if (fmt.whole_numbers() != 0) return format_whole_numbers_into(out, fmt, args);
   return put_conversions(out, fmt, args);
 }
 

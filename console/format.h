@@ -87,6 +87,14 @@ std::size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> 
 /// format_bound(fmt, args) bytes; returns the end of what it wrote.
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
 
+/// The most bytes that a bare "%d" makes: a sign and 19 digits.
+inline constexpr std::size_t kMaxWholeNumber = 20;
+
+/// format_into for a format whose conversions are all bare "%d"s (whole_numbers()
+/// is not 0), at out with room for fmt.text().size() + kMaxWholeNumber *
+/// args.size() bytes.
+char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
+
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);
 

@@ -94,10 +94,11 @@ bool StreamInput::lend_from_block() {
   if (held_ >= 0) return false;
   // A whole line is at most kMaxLineLength bytes, a CR before its LF and the LF.
   char* start = unread();
-  size_t room = std::min(static_cast<size_t>(room_.end - room_.next), kMaxLineLength + 2);
-  if (room == 0) return false;
-  auto* lf = static_cast<char*>(std::memchr(start, '\n', room));
-  if (!lf) return false;
+  char* limit = start + std::min(static_cast<size_t>(room_.end - room_.next), kMaxLineLength + 2);
+  // Typed lines are a few bytes long: a loop finds their end sooner than a call.
+  char* lf = start;
+  while (lf != limit && *lf != '\n') ++lf;
+  if (lf == limit) return false;
   bool crlf = lf > start && lf[-1] == '\r';
   size_t length = static_cast<size_t>(lf - start) + (crlf ? 0 : 1);
   if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it

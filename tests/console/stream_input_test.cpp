@@ -88,6 +88,22 @@ TEST(StreamInput, ALentLineOutlivesItsBlock) {
   EXPECT_EQ(n, 34);
 }
 
+TEST(StreamInput, KeysAndLinesShareOneStream) {
+  StringSource source(" Y12\n\x1b[A");
+  StreamInput input(source);
+  EXPECT_EQ(input.read_key(), ' ');
+  EXPECT_EQ(input.read_key(), 'Y');
+  std::string line;
+  ASSERT_TRUE(input.read_line(line));
+  EXPECT_EQ(line, "12\n");
+  // No escape decoding on a stream: every byte is a key.
+  EXPECT_EQ(input.read_key(), 0x1b);
+  EXPECT_EQ(input.read_key(), '[');
+  EXPECT_EQ(input.read_key(), 'A');
+  EXPECT_EQ(input.read_key(), kNoKey);
+  EXPECT_EQ(input.read_key(), kNoKey);
+}
+
 /// A key as the console takes it: from the keys read ahead when there are any.
 int take_key(StreamInput& input) {
   KeyRoom& keys = *input.keys();
