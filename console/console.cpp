@@ -5,7 +5,7 @@
 namespace mathsol {
 
 void Console::print_formatted(FormatText fmt, std::initializer_list<FormatArg> args) {
-  size_t bound = format_bound(fmt.text(), args);
+  size_t bound = format_bound(fmt, args);
   if (bound <= room_->size()) {
     room_->next = format_into(room_->next, fmt, args);
     return;

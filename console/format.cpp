@@ -260,12 +260,13 @@ char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
 
 }  // namespace
 
-size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args) {
-  // Each conversion makes at most kMaxConversion bytes, a text its own and at
-  // most a width's padding more; the rest of fmt is copied as it stands.
-  size_t bound = fmt.size();
+size_t format_bound(FormatText fmt, std::initializer_list<FormatArg> args) {
+  // Each argument fills at most one conversion: its digits (or its text), and
+  // padding or zeros up to a width or precision written in fmt; the rest of fmt
+  // is copied as it stands.
+  size_t bound = fmt.text().size();
   for (const FormatArg& arg : args) {
-    bound += kMaxConversion;
+    bound += kMaxUnpadded + static_cast<size_t>(fmt.largest_number());
     if (arg.kind == FormatArg::Kind::kText) bound += arg.text.size();
   }
   return bound;
@@ -323,9 +324,10 @@ char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> ar
 }
 
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {
+  FormatText text(fmt);
   size_t at = out.size();
-  out.resize(at + format_bound(fmt, args));
-  char* end = format_into(out.data() + at, fmt, args);
+  out.resize(at + format_bound(text, args));
+  char* end = format_into(out.data() + at, text, args);
   out.resize(end - out.data());
 }
 

@@ -48,7 +48,10 @@ class FormatText {
   template <std::size_t N>
   consteval FormatText(const char (&text)[N]) : FormatText(std::string_view(text, N - 1)) {}
   constexpr FormatText(std::string_view text)
-      : text_(text), first_percent_(text.find('%')), whole_numbers_(count_whole_numbers(text)) {}
+      : text_(text),
+        first_percent_(text.find('%')),
+        whole_numbers_(count_whole_numbers(text)),
+        largest_number_(find_largest_number(text)) {}
 
   constexpr std::string_view text() const { return text_; }
   /// No "%" in it: printed, it is the text as it stands.
@@ -59,6 +62,9 @@ class FormatText {
   /// precision or size), the most common kind, which is formatted on a short
   /// road; 0 when it has other ones, or none.
   constexpr int whole_numbers() const { return whole_numbers_; }
+  /// The largest number written in it, held to 4096 as widths and precisions
+  /// are: no conversion in it pads or fills to more.
+  constexpr int largest_number() const { return largest_number_; }
 
  private:
   static constexpr int count_whole_numbers(std::string_view text) {
@@ -71,17 +77,34 @@ class FormatText {
     return count;
   }
 
+  static constexpr int find_largest_number(std::string_view text) {
+    int largest = 0;
+    int number = 0;  // the one being read, held to 4096
+    for (char c : text) {
+      number = c >= '0' && c <= '9' ? number * 10 + (c - '0') : 0;
+      if (number > 4096) number = 4096;
+      if (number > largest) largest = number;
+    }
+    return largest;
+  }
+
   std::string_view text_;
   std::size_t first_percent_ = std::string_view::npos;
   int whole_numbers_ = 0;
+  int largest_number_ = 0;
 };
 
 /// The most bytes that one conversion other than %s makes: widths and precisions
 /// are held to 4096, and a real has at most 309 digits before its point.
 inline constexpr std::size_t kMaxConversion = 4608;
 
+/// The most bytes that one conversion makes beside its width and precision
+/// (and a text argument's own): a sign, the 309 digits a real can have before
+/// its point, the point and an exponent.
+inline constexpr std::size_t kMaxUnpadded = 320;
+
 /// At least as many bytes as fmt makes with its conversions filled from args.
-std::size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args);
+std::size_t format_bound(FormatText fmt, std::initializer_list<FormatArg> args);
 
 /// Writes fmt with its conversions filled from args at out, which has room for
 /// format_bound(fmt, args) bytes; returns the end of what it wrote.
