@@ -49,15 +49,17 @@ void chart(Pc& pc) {
   // that, as the menu screens are.
   static const std::string kCapitals = letters_and_values('A', 'Z');
   static const std::string kSmall = letters_and_values('a', 'z');
+  static const FormatText kCapitalsText(kCapitals);
+  static const FormatText kSmallText(kSmall);
   auto& con = pc.con;
   con.clrscr();
   con.printf("                       ***********ASCII CHART***********\n\n\n");
   con.printf("Capital letters are->\n");
   con.printf("And their ASCII values->\n\n");
-  con.printf(FormatText(kCapitals));
+  con.printf(kCapitalsText);
   con.printf("\n\nSmall letters are->\n");
   con.printf("And their ASCII values\n\n");
-  con.printf(FormatText(kSmall));
+  con.printf(kSmallText);
 }
 
 void join(Pc& pc) {

@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace mathsol {
 namespace {
@@ -87,6 +89,32 @@ TEST(Format, RealConversionsMatchTheCLibrary) {
           EXPECT_EQ(format(fmt, {signed_v}), expected);
         }
       }
+    }
+  }
+}
+
+// "%.Nf" is worked out in whole numbers where it can be: over many values of
+// every size, ties among them (a value halfway between two results rounds to
+// the even one), it must still be the C library's text.
+TEST(Format, FixedRealsMatchTheCLibraryOverManyValues) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = {0.125,  0.375,    2.5,        3.5,
+                                1.0625, 0.005,    1e15 + 0.5, 0x1p52 + 1,
+                                0x1p53, 0x1p64,   1e19,       1.8446744073709552e19,
+                                5e-324, 0x1p-1022};
+  for (int i = 0; i < 3000; ++i) {
+    values.push_back(
+        std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 120)));
+    values.push_back(static_cast<float>(
+        std::ldexp(static_cast<double>(random() % 1000000), -static_cast<int>(random() % 12))));
+    values.push_back(static_cast<double>(random() % 2000001) / 8);  // many ties
+  }
+  for (double v : values) {
+    for (int precision = 0; precision <= 10; ++precision) {
+      std::string fmt = "%." + std::to_string(precision) + "f";
+      char expected[512];
+      std::snprintf(expected, sizeof expected, fmt.c_str(), v);
+      ASSERT_EQ(format(fmt, {v}), expected) << fmt << " of " << std::hexfloat << v;
     }
   }
 }
