@@ -20,8 +20,7 @@ void Console::print_formatted(FormatText fmt, std::initializer_list<FormatArg> a
   out_.write(std::string_view(text_.data(), end - text_.data()));
 }
 
-int Console::getch() {
-  counted();
+int Console::read_key() {
   if (pending_scan_ >= 0) return std::exchange(pending_scan_, -1);
   int key = in_.read_key();
   if (key == kNoKey) exit(1);  // no key can ever come: end as an ordinary end

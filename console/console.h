@@ -26,26 +26,45 @@ struct ReadLimitExceeded : std::exception {
 class Console {
  public:
   Console(InputDevice& in, OutputDevice& out)
-      : in_(in), out_(out), room_(out.room() ? out.room() : &no_room_), input_(in) {}
+      : in_(in),
+        out_(out),
+        room_(out.room() ? out.room() : &no_room_),
+        keys_(in.keys() ? in.keys() : &no_keys_),
+        clear_screen_text_(out.clear_screen_text()),
+        input_(in) {}
 
   /// printf: formats and shows the text at once.
-  void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
+  [[gnu::always_inline]] void printf(FormatText fmt, std::initializer_list<FormatArg> args = {}) {
     // Most texts have no conversion: they go to the output as they stand, without
     // a copy of their own.
     if (fmt.plain())
       write(fmt.text());
+    else if (fmt.whole_numbers() != 0 &&
+             fmt.text().size() + kMaxWholeNumber * args.size() <= room_->size())
+      room_->next = format_whole_numbers_into(room_->next, fmt, args);  // the most common
     else
       print_formatted(fmt, args);
   }
   /// clrscr: blanks the text screen and homes the cursor.
-  void clrscr() { out_.clear_screen(); }
+  [[gnu::always_inline]] void clrscr() {
+    if (clear_screen_text_.empty())
+      out_.clear_screen();
+    else
+      write(clear_screen_text_);
+  }
   /// Writes text to the standard error stream (a runtime message that goes on).
   void write_error(std::string_view text) { out_.write_error(text); }
 
   /// getch: one key, no echo, apart from the pending input. An extended key gives
   /// 0 here and its scan code at the next call. When no key can ever come, the
   /// program ends through exit(1).
-  int getch();
+  int getch() {
+    counted();
+    // A key the device holds read ahead is taken where it lies.
+    if (pending_scan_ < 0 && keys_->next < keys_->end)
+      return static_cast<unsigned char>(*keys_->next++);
+    return read_key();
+  }
 
   /// scanf("%d"), scanf("%f"), scanf("%s") into a buffer, scanf("%c"); see FormattedInput.
   bool scan_int(Integer& out) {
@@ -86,8 +105,10 @@ class Console {
  private:
   /// Tells the listener of stop, then throws it.
   [[noreturn]] void stop_with(const Stop& stop);
+  /// getch's key from the device's read_key (or the scan code pending).
+  int read_key();
   /// Writes text to the output: into its room when it fits, else through a call.
-  void write(std::string_view text) {
+  [[gnu::always_inline]] void write(std::string_view text) {
     if (text.size() <= room_->size()) {
       room_->next = std::copy_n(text.data(), text.size(), room_->next);
       return;
@@ -104,6 +125,9 @@ class Console {
   OutputDevice& out_;
   OutputRoom no_room_;  // for an output that lends none: never any room
   OutputRoom* room_;    // the output's, or no_room_
+  KeyRoom no_keys_;     // for an input that lends none: never a key
+  KeyRoom* keys_;       // the input's, or no_keys_
+  std::string_view clear_screen_text_;
   FormattedInput input_;
   std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch

@@ -28,6 +28,15 @@ struct LentLine {
   std::size_t ctrl_z = std::string_view::npos;  ///< where its first Ctrl-Z stands
 };
 
+/// The keys an input device has read ahead, lent for taking without a call:
+/// while next < end, the next key is the byte at next, as read_key would give
+/// it; taking it is moving next past it. The device moves next and end as it
+/// reads on.
+struct KeyRoom {
+  const char* next = nullptr;
+  const char* end = nullptr;
+};
+
 /// Where the console's keys and lines come from.
 class InputDevice {
  public:
@@ -47,19 +56,14 @@ class InputDevice {
     lent_ = {own_line_, own_line_.find(kCtrlZ)};
     return taken;
   }
-  /// The line taken last. Its bytes stay readable until the next take_line,
-  /// whatever else the device is asked meanwhile; a device that moves them
-  /// updates this, so hold the reference, not a copy.
+  /// The line taken last. Its bytes stay where they are until the next
+  /// take_line, whatever else the device is asked meanwhile.
   const LentLine& lent() const { return lent_; }
+  /// The keys read ahead (see KeyRoom); the same one for the device's life; null
+  /// where a key is always read by read_key (it has to be decoded or waited for).
+  virtual KeyRoom* keys() { return nullptr; }
 
  protected:
-  /// Moves the lent line into the device's own string: for a device about to
-  /// reuse the place it lent the line from.
-  void keep_lent_line() {
-    own_line_.assign(lent_.bytes);
-    lent_.bytes = own_line_;
-  }
-
   LentLine lent_;
 
  private:
@@ -83,6 +87,9 @@ class OutputDevice {
   virtual void write(std::string_view bytes) = 0;
   /// clrscr: blanks the text screen and homes the cursor.
   virtual void clear_screen() = 0;
+  /// Where a clrscr is only bytes in the screen text (a form feed in a stream),
+  /// those bytes, written as any text is; empty where clear_screen does more.
+  virtual std::string_view clear_screen_text() const { return {}; }
   /// Text for the standard error stream.
   virtual void write_error(std::string_view bytes) = 0;
   /// Makes everything written so far reach its destination.

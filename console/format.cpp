@@ -1,6 +1,7 @@
 #include "console/format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -196,11 +197,44 @@ char* put_real(char* at, Spec spec, double v) {
   return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, length));
 }
 
+/// An argument as a whole number: a real is taken as its whole part.
+long long whole_of(const FormatArg& arg) {
+  return arg.kind == FormatArg::Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
+}
+
+/// "00" to "99": two digits written at a time, with half the divisions.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+/// Writes v as a bare "%d" does; returns the end.
+char* put_decimal(char* at, long long v) {
+  if (v < 0) *at++ = '-';
+  unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
+  // Counted first, then written from the last digit on.
+  int count = 1;
+  for (unsigned long long rest = mag; rest >= 10; rest /= 10) ++count;
+  char* end = at + count;
+  char* digit = end;
+  for (; mag >= 100; mag /= 100) {
+    digit -= 2;
+    std::memcpy(digit, &kDigitPairs[2 * (mag % 100)], 2);
+  }
+  if (mag >= 10)
+    std::memcpy(digit - 2, &kDigitPairs[2 * mag], 2);
+  else
+    digit[-1] = static_cast<char>('0' + mag);
+  return end;
+}
+
 char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
-  auto whole = [&] {
-    return arg.kind == Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
-  };
+  auto whole = [&] { return whole_of(arg); };
   switch (spec.conv) {
     case 'c': {
       char c = static_cast<char>(static_cast<unsigned char>(whole()));
@@ -237,7 +271,12 @@ size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> args)
   return bound;
 }
 
-char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+namespace {
+
+/// format_into for any other format. (A function of its own: the short road
+/// above does not pay for this one's registers.)
+[[gnu::noinline]] char* put_conversions(char* out, FormatText fmt,
+                                        std::initializer_list<FormatArg> args) {
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t pos = 0;
@@ -261,6 +300,26 @@ char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> ar
     }
   }
   return copy(out, text.substr(pos));
+}
+
+}  // namespace
+
+char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  std::string_view text = fmt.text();
+  const FormatArg* next = args.begin();
+  size_t percent = fmt.first_percent();
+  for (int left = fmt.whole_numbers();;) {
+    out = copy(out, text.substr(0, percent));
+    if (next != args.end()) out = put_decimal(out, whole_of(*next++));
+    text.remove_prefix(percent + 2);
+    if (--left == 0) return copy(out, text);
+    percent = text.find('%');
+  }
+}
+
+char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+  if (fmt.whole_numbers() != 0) return format_whole_numbers_into(out, fmt, args);
+  return put_conversions(out, fmt, args);
 }
 
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args) {

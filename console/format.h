@@ -47,17 +47,33 @@ class FormatText {
   constexpr FormatText() = default;
   template <std::size_t N>
   consteval FormatText(const char (&text)[N]) : FormatText(std::string_view(text, N - 1)) {}
-  constexpr FormatText(std::string_view text) : text_(text), first_percent_(text.find('%')) {}
+  constexpr FormatText(std::string_view text)
+      : text_(text), first_percent_(text.find('%')), whole_numbers_(count_whole_numbers(text)) {}
 
   constexpr std::string_view text() const { return text_; }
   /// No "%" in it: printed, it is the text as it stands.
   constexpr bool plain() const { return first_percent_ == std::string_view::npos; }
   /// Where the first "%" stands; npos when there is none.
   constexpr std::size_t first_percent() const { return first_percent_; }
+  /// How many conversions it has when every one is a bare "%d" (no flag, width,
+  /// precision or size), the most common kind, which is formatted on a short
+  /// road; 0 when it has other ones, or none.
+  constexpr int whole_numbers() const { return whole_numbers_; }
 
  private:
+  static constexpr int count_whole_numbers(std::string_view text) {
+    int count = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos;
+         at = text.find('%', at + 2)) {
+      if (at + 1 == text.size() || text[at + 1] != 'd') return 0;
+      ++count;
+    }
+    return count;
+  }
+
   std::string_view text_;
   std::size_t first_percent_ = std::string_view::npos;
+  int whole_numbers_ = 0;
 };
 
 /// The most bytes that one conversion other than %s makes: widths and precisions
@@ -70,6 +86,14 @@ std::size_t format_bound(std::string_view fmt, std::initializer_list<FormatArg> 
 /// Writes fmt with its conversions filled from args at out, which has room for
 /// format_bound(fmt, args) bytes; returns the end of what it wrote.
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
+
+/// The most bytes that a bare "%d" makes: a sign and 19 digits.
+inline constexpr std::size_t kMaxWholeNumber = 20;
+
+/// format_into for a format whose conversions are all bare "%d"s (whole_numbers()
+/// is not 0), at out with room for fmt.text().size() + kMaxWholeNumber *
+/// args.size() bytes.
+char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
 
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);

@@ -10,6 +10,9 @@ namespace mathsol {
 namespace {
 
 constexpr std::uint64_t kMaxMagnitude = 4294967295ULL;
+// Digits whose number 64 bits hold exactly, whatever they are: more than any
+// magnitude up to kMaxMagnitude has.
+constexpr std::ptrdiff_t kExactDigits = 19;
 // Significant digits kept of a real's mantissa; later ones can't change a Real.
 constexpr size_t kMaxMantissa = 800;
 constexpr long kMaxExponent = 100000;
@@ -41,23 +44,25 @@ struct DecimalInt {
 }  // namespace
 
 int FormattedInput::take_line() {
-  while (pos_ >= end_) {
+  while (next_ >= end_) {
     if (ended_) return -1;
-    pos_ = end_ = 0;
+    next_ = end_ = nullptr;
     ++lines_taken_;
-    if (!device_.take_line() || line_.bytes.empty()) {
+    const LentLine& line = device_.lent();
+    if (!device_.take_line() || line.bytes.empty()) {
       ended_ = true;
       return -1;
     }
-    end_ = line_.bytes.size();
-    if (line_.ctrl_z != std::string_view::npos) {
-      bool line_ended = line_.bytes.back() == '\n';
-      end_ = line_.ctrl_z;
+    next_ = line.bytes.data();
+    end_ = next_ + line.bytes.size();
+    if (line.ctrl_z != std::string_view::npos) {
+      bool line_ended = line.bytes.back() == '\n';
+      end_ = next_ + line.ctrl_z;
       ended_ = true;
       if (!line_ended) skip_rest_of_line();
     }
   }
-  return static_cast<unsigned char>(line_.bytes[pos_]);
+  return static_cast<unsigned char>(*next_);
 }
 
 void FormattedInput::skip_rest_of_line() {
@@ -85,18 +90,22 @@ size_t FormattedInput::take_digits(OnDigit on_digit) {
 bool FormattedInput::read_int(Integer& out) {
   if (!skip_space()) return false;
   // Most numbers end before the pending text does (a line end follows them): they
-  // are read where they stand. One that reaches its end may go on in the next
-  // piece of its line, where read_int_across follows it.
-  std::string_view text = pending();
-  DecimalInt number;
-  number.negative = text[0] == '-';
-  size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
-  for (; at < text.size() && is_digit(text[at]); ++at) number.add_digit(text[at]);
-  if (at == text.size()) return read_int_across(out);
+  // are read where they stand, in one pass. One that reaches its end may go on in
+  // the next piece of its line, and one of more digits than fit the pass
+  // saturates: read_int_across follows both.
+  const char* at = next_;
+  const char* end = end_;
+  bool negative = *at == '-';
+  const char* digits = at + (*at == '-' || *at == '+' ? 1 : 0);
+  const char* past = digits;
+  std::uint64_t magnitude = 0;
+  for (; past < end && is_digit(*past) && past - digits < kExactDigits; ++past)
+    magnitude = magnitude * 10 + static_cast<unsigned>(*past - '0');
+  if (past == end || is_digit(*past)) return read_int_across(out);
   // No number: a sign read before it stays pending with the rest.
-  if (number.digits == 0) return false;
-  pos_ += at;
-  out = number.value();
+  if (past == digits) return false;
+  next_ = past;
+  out = DecimalInt{negative, std::min(magnitude, kMaxMagnitude + 1)}.value();
   return true;
 }
 
@@ -152,13 +161,12 @@ bool FormattedInput::read_real(Real& out) {
   // sign) stay pending, looked ahead within the line.
   long exponent = 0;
   int e = peek();
-  std::string_view line = line_.bytes.substr(0, end_);
-  if ((e == 'e' || e == 'E') && pos_ + 1 < line.size()) {
-    size_t at = pos_ + 1;
-    bool exp_negative = line[at] == '-';
-    if (line[at] == '-' || line[at] == '+') ++at;
-    if (at < line.size() && is_digit(line[at])) {
-      pos_ = at;
+  if ((e == 'e' || e == 'E') && end_ - next_ > 1) {
+    const char* at = next_ + 1;
+    bool exp_negative = *at == '-';
+    if (*at == '-' || *at == '+') ++at;
+    if (at < end_ && is_digit(*at)) {
+      next_ = at;
       take_digits([&](char d) {
         if (exponent < kMaxExponent) exponent = exponent * 10 + (d - '0');
       });
@@ -192,6 +200,6 @@ bool FormattedInput::read_char(char& out) {
   return true;
 }
 
-void FormattedInput::discard_pending() { pos_ = end_ = 0; }
+void FormattedInput::discard_pending() { next_ = end_; }
 
 }  // namespace mathsol

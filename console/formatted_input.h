@@ -10,7 +10,8 @@
 //
 // Each read returns whether it assigned its target; a read that assigns nothing
 // leaves the target as it was. The pending line is read where the device lends
-// it (see InputDevice::take_line), without a copy.
+// it (see InputDevice::take_line), without a copy: its bytes stay there until
+// the next line is taken.
 
 #include <cstdint>
 #include <span>
@@ -23,7 +24,7 @@ namespace mathsol {
 
 class FormattedInput {
  public:
-  explicit FormattedInput(InputDevice& device) : device_(device), line_(device.lent()) {}
+  explicit FormattedInput(InputDevice& device) : device_(device) {}
 
   /// "%d": skips white space, reads an optionally signed decimal number and stores
   /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
@@ -47,14 +48,14 @@ class FormattedInput {
   /// True once the input has ended (its bytes ran out, or a Ctrl-Z came).
   bool ended() const { return ended_; }
   /// The characters read but not yet used.
-  std::string_view pending() const { return line_.bytes.substr(pos_, end_ - pos_); }
+  std::string_view pending() const { return {next_, static_cast<size_t>(end_ - next_)}; }
 
  private:
   /// The next pending character (taking a new line when nothing is pending), or -1.
-  int peek() { return pos_ < end_ ? static_cast<unsigned char>(line_.bytes[pos_]) : take_line(); }
+  int peek() { return next_ < end_ ? static_cast<unsigned char>(*next_) : take_line(); }
   /// peek when nothing is pending: takes lines until one has a character, or -1.
   int take_line();
-  void advance() { ++pos_; }
+  void advance() { ++next_; }
   /// Takes and drops the device's pieces up to and including the next "\n".
   void skip_rest_of_line();
   /// read_int from the first pending character on, through peek: for a number
@@ -68,20 +69,21 @@ class FormattedInput {
 
   /// A place in the pending text, to go back to when a read finds no number.
   struct Mark {
-    size_t pos;
+    const char* at;
     std::uint64_t line;
   };
-  Mark mark() const { return {pos_, lines_taken_}; }
+  Mark mark() const { return {next_, lines_taken_}; }
   /// Goes back to m, if it is still in the pending line (a sign that ended a line
   /// piece went with that piece).
   void reset(Mark m) {
-    if (m.line == lines_taken_) pos_ = m.pos;
+    if (m.line == lines_taken_) next_ = m.at;
   }
 
   InputDevice& device_;
-  const LentLine& line_;  // the device's: it may move the bytes while they are pending
-  size_t pos_ = 0;
-  size_t end_ = 0;  // of the pending text in line_: its size, or where a Ctrl-Z cut it
+  // The pending text, in the line the device lent last: up to its end, or to
+  // where a Ctrl-Z cut it.
+  const char* next_ = nullptr;
+  const char* end_ = nullptr;
   bool ended_ = false;
   std::uint64_t lines_taken_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "console/stream_input.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -9,27 +10,31 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_();
-  if (std::exchange(lent_from_block_, false)) keep_lent_line();  // the block is read over
+  if (lent_block_ == current_) current_ = 1 - current_;
   // Left uninitialised (new char[] without "()"): only the bytes read are looked
   // at, and a short run touches (and pays for) only the pages its bytes land in.
-  if (!buf_) buf_.reset(new char[kBlock]);
-  size_t n = source_.read(buf_.get(), kBlock);
-  size_ = n;
-  pos_ = 0;
+  std::unique_ptr<char[]>& block = blocks_[current_];
+  if (!block) block.reset(new char[kBlock]);
+  size_t n = source_.read(block.get(), kBlock);
+  room_ = {block.get(), block.get() + n};
+  next_ctrl_z_ = nullptr;
   if (n == 0) ended_ = true;
   return n > 0;
 }
 
 int StreamInput::peek_byte() {
   if (held_ >= 0) return held_;
-  if (pos_ >= size_ && !fill()) return -1;
-  return static_cast<unsigned char>(buf_[pos_]);
+  if (room_.next >= room_.end && !fill()) return -1;
+  return static_cast<unsigned char>(*room_.next);
 }
 
 int StreamInput::next_byte() {
-  if (held_ >= 0) return std::exchange(held_, -1);
+  if (held_ >= 0) {
+    room_.end = held_end_;
+    return std::exchange(held_, -1);
+  }
   int b = peek_byte();
-  if (b >= 0) ++pos_;
+  if (b >= 0) ++room_.next;
   return b;
 }
 
@@ -63,7 +68,7 @@ bool StreamInput::read_line(std::string& line) {
         if (peek_byte() == '\n')
           line += static_cast<char>(next_byte());
         else
-          held_ = '\r';  // a lone CR: it starts the next piece
+          hold('\r');  // a lone CR: it starts the next piece
       }
       return true;
     }
@@ -73,31 +78,47 @@ bool StreamInput::read_line(std::string& line) {
 }
 
 bool StreamInput::take_line() {
-  lent_from_block_ = false;  // the line lent before is given up
-  return lend_from_block() || InputDevice::take_line();
+  lent_block_ = -1;  // the line lent before is given up
+  return lend_from_block() || take_line_copied();
+}
+
+bool StreamInput::take_line_copied() { return InputDevice::take_line(); }
+
+void StreamInput::hold(char byte) {
+  held_ = static_cast<unsigned char>(byte);
+  held_end_ = room_.end;
+  room_.end = room_.next;
 }
 
 bool StreamInput::lend_from_block() {
   if (held_ >= 0) return false;
   // A whole line is at most kMaxLineLength bytes, a CR before its LF and the LF.
-  char* start = buf_.get() + pos_;
-  size_t room = std::min(size_ - pos_, kMaxLineLength + 2);
-  size_t ctrl_z = std::string_view::npos;
-  for (size_t i = 0; i < room; ++i) {
-    if (start[i] == kCtrlZ && ctrl_z == std::string_view::npos) ctrl_z = i;
-    if (start[i] != '\n') continue;
-    bool crlf = i > 0 && start[i - 1] == '\r';
-    size_t length = crlf ? i : i + 1;
-    if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
-    // CR LF ends the line as LF does: the LF is written over the CR, a byte that
-    // is read and done with.
-    if (crlf) start[i - 1] = '\n';
-    pos_ += i + 1;
-    lent_ = {std::string_view(start, length), ctrl_z};
-    lent_from_block_ = true;
-    return true;
+  char* start = unread();
+  char* limit = start + std::min(static_cast<size_t>(room_.end - room_.next), kMaxLineLength + 2);
+  // Typed lines are a few bytes long: a loop finds their end sooner than a call.
+  char* lf = start;
+  while (lf != limit && *lf != '\n') ++lf;
+  if (lf == limit) return false;
+  bool crlf = lf > start && lf[-1] == '\r';
+  size_t length = static_cast<size_t>(lf - start) + (crlf ? 0 : 1);
+  if (length > kMaxLineLength + 1) return false;  // in pieces, as read_line takes it
+  // CR LF ends the line as LF does: the LF is written over the CR, a byte that
+  // is read and done with.
+  if (crlf) lf[-1] = '\n';
+  room_.next = lf + 1;
+  lent_ = {std::string_view(start, length), ctrl_z_before(lf, start)};
+  lent_block_ = current_;
+  return true;
+}
+
+size_t StreamInput::ctrl_z_before(const char* end, const char* start) {
+  // The block's next Ctrl-Z is looked for once, not in every line: input
+  // rarely holds one at all.
+  if (!next_ctrl_z_ || next_ctrl_z_ < start) {
+    const void* found = std::memchr(start, kCtrlZ, static_cast<size_t>(room_.end - start));
+    next_ctrl_z_ = found ? static_cast<const char*>(found) : room_.end;
   }
-  return false;
+  return next_ctrl_z_ < end ? static_cast<size_t>(next_ctrl_z_ - start) : std::string_view::npos;
 }
 
 }  // namespace mathsol

@@ -26,26 +26,49 @@ class StreamInput : public InputDevice {
   int read_key() override;
   bool read_line(std::string& line) override;
   bool take_line() override;
+  /// The rest of the block read last: bytes of standard input are keys as they stand.
+  KeyRoom* keys() override { return &room_; }
 
  private:
   /// Lends the next line where it lies in the block; false when it does not
   /// stand there whole (it crosses the block's end, or is longer than a piece).
   bool lend_from_block();
+  /// take_line's road for a line that is copied (out of the way of the lent one's).
+  [[gnu::noinline]] bool take_line_copied();
+  /// Where the first Ctrl-Z in [start, end) of the block stands from start, or npos.
+  size_t ctrl_z_before(const char* end, const char* start);
   /// The next byte, or -1 when the bytes have run out.
   int next_byte();
   int peek_byte();
+  /// Puts byte back before the unread ones.
+  void hold(char byte);
   bool fill();
 
   static constexpr size_t kBlock = 65536;
 
   ByteSource& source_;
   BeforeWait before_wait_;
-  std::unique_ptr<char[]> buf_;  // the last block read, size_ bytes of it
-  size_t size_ = 0;
-  size_t pos_ = 0;
-  int held_ = -1;  // one byte put back by the look-ahead of a line end
+  /// The unread bytes of the block read last (room_'s), to write to.
+  char* unread() {
+    char* block = blocks_[current_].get();
+    return block + (room_.next - block);
+  }
+
+  // Two blocks, so that the line lent last stays where it lies while keys are
+  // read on past its block's end: the next block is read into the other one.
+  // (The second is made the first time that happens.)
+  std::unique_ptr<char[]> blocks_[2];
+  int current_ = 0;      // the block read last
+  int lent_block_ = -1;  // the block that holds the line lent last, or -1
+  KeyRoom room_;
+  // One byte put back by the look-ahead of a line end: it comes before room_'s,
+  // which stand empty meanwhile (their end kept in held_end_).
+  int held_ = -1;
+  const char* held_end_ = nullptr;
+  // The block's first Ctrl-Z at or after the line looked at last, or the block's
+  // end; null before it is looked for. Found again only once it is behind.
+  const char* next_ctrl_z_ = nullptr;
   bool ended_ = false;
-  bool lent_from_block_ = false;  // lent_ lies in buf_
 };
 
 }  // namespace mathsol

@@ -12,7 +12,8 @@ class StreamOutput : public OutputDevice {
   StreamOutput(ByteSink& out, ByteSink& err) : out_(out), err_(err) {}
 
   void write(std::string_view bytes) override { out_.write(bytes); }
-  void clear_screen() override { out_.write("\f"); }
+  void clear_screen() override { out_.write(clear_screen_text()); }
+  std::string_view clear_screen_text() const override { return "\f"; }
   void write_error(std::string_view bytes) override;
   void flush() override { out_.flush(); }
   char* reserve(std::size_t n) override { return out_.reserve(n); }

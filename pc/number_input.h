@@ -18,7 +18,11 @@
 namespace mathsol {
 
 /// scanf("%d"): the number read, or 0 where the input holds none.
-Integer read_int_or_zero(Console& con);
+inline Integer read_int_or_zero(Console& con) {
+  Integer number = 0;
+  con.scan_int(number);
+  return number;
+}
 /// scanf("%f"): the number read, or 0 where the input holds none.
 Real read_real_or_zero(Console& con);
 

@@ -71,9 +71,9 @@ TEST(StreamInput, LentLinesAreTheLinesReadLineGives) {
 }
 
 TEST(StreamInput, ALentLineOutlivesItsBlock) {
-  // Keys read past the block's end read the next block over the first: the line
-  // lent from it must be kept.
-  StringSource source("k12 34\nab" + std::string(9, 'x'), 9);
+  // Keys read past the block's end read the next blocks: the line lent from the
+  // first must stay where it lies, however many blocks are read meanwhile.
+  StringSource source("k12 34\nab" + std::string(20, 'x'), 9);
   StreamInput input(source);
   FormattedInput reads(input);
   EXPECT_EQ(input.read_key(), 'k');  // the first block is read
@@ -82,7 +82,7 @@ TEST(StreamInput, ALentLineOutlivesItsBlock) {
   EXPECT_EQ(n, 12);
   EXPECT_EQ(input.read_key(), 'a');
   EXPECT_EQ(input.read_key(), 'b');
-  EXPECT_EQ(input.read_key(), 'x');  // the next block, read where the line was
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(input.read_key(), 'x');  // two blocks more
   EXPECT_EQ(reads.pending(), " 34\n");
   ASSERT_TRUE(reads.read_int(n));
   EXPECT_EQ(n, 34);
@@ -102,6 +102,41 @@ TEST(StreamInput, KeysAndLinesShareOneStream) {
   EXPECT_EQ(input.read_key(), 'A');
   EXPECT_EQ(input.read_key(), kNoKey);
   EXPECT_EQ(input.read_key(), kNoKey);
+}
+
+/// A key as the console takes it: from the keys read ahead when there are any.
+int take_key(StreamInput& input) {
+  KeyRoom& keys = *input.keys();
+  if (keys.next < keys.end) return static_cast<unsigned char>(*keys.next++);
+  return input.read_key();
+}
+
+TEST(StreamInput, KeysTakenAheadAreTheStreamsBytesInOrder) {
+  // A piece of 511 that ends in a lone CR puts the CR back: the keys taken
+  // ahead must not pass it.
+  std::string a511(511, 'a');
+  struct Case {
+    std::string text, line, keys;
+  };
+  const Case cases[] = {
+      {"ab\ncd", "ab\n", "cd"},
+      {a511 + "\rxy", a511, "\rxy"},
+      {a511 + "\r\nq", a511 + "\n", "q"},
+      {"\x1a\nz", "\x1a\n", "z"},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk : {1u, 7u, 4096u}) {
+      SCOPED_TRACE(::testing::Message() << "chunk " << chunk << ", text of " << c.text.size());
+      StringSource source(c.text, chunk);
+      StreamInput input(source);
+      std::string line;
+      ASSERT_TRUE(input.read_line(line));
+      EXPECT_EQ(line, c.line);
+      std::string keys;
+      for (int key; (key = take_key(input)) != kNoKey;) keys += static_cast<char>(key);
+      EXPECT_EQ(keys, c.keys);
+    }
+  }
 }
 
 TEST(StreamInput, BeforeWaitRunsBeforeEachRead) {
