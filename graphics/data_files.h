@@ -5,6 +5,8 @@
 // directory in the life of the object; what was found then, or not found, holds
 // from there on.
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <optional>
@@ -64,8 +66,27 @@ class DataFiles {
   static const DataFileOutcome<Contents>* find(const Outcomes<Contents>& outcomes,
                                                std::string_view directory) {
     for (const auto& [looked_in, outcome] : outcomes)
-      if (looked_in == directory) return &outcome;
+      if (same_text(looked_in, directory)) return &outcome;
     return nullptr;
+  }
+  /// a == b. The directories looked up are a few bytes long: compared here eight
+  /// at a time, they need no call into the C library, and initgraph's usual road
+  /// then makes no call at all.
+  static bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    std::size_t n = a.size();
+    for (; n >= 8; x += 8, y += 8, n -= 8)
+      if (eight_bytes(x) != eight_bytes(y)) return false;
+    for (; n > 0; ++x, ++y, --n)
+      if (*x != *y) return false;
+    return true;
+  }
+  static std::uint64_t eight_bytes(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
   }
   /// The outcome of file in directory, looked for, read (up to limit bytes) and
   /// parsed, kept for the later calls for that directory.

@@ -28,6 +28,7 @@
 // their memory; a layer made knowing that nothing will ever look at what is
 // drawn (Viewing::kNeverLooked) does not even record the texts.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ class Graphics {
   static constexpr std::string_view kGothicFontFile = DataFiles::kGothicFontFile;
   /// The font number of the gothic stroked font.
   static constexpr int kGothicFont = graphics::kGothicFont;
+  /// The largest magnification of a text.
+  static constexpr int kMaxSize = 10;
 
   /// drive_c: the host folder that the DOS drive "c:" stands for. With
   /// Viewing::kNeverLooked nothing drawn is recorded: texts() stays empty, frame()
@@ -85,8 +88,9 @@ class Graphics {
   /// graphics mode is left off (back to text mode if it was on) and driver gets
   /// kDriverNotFound or kDriverInvalid.
   void initgraph(Integer& driver, Integer& mode, std::string_view directory);
-  // The calls a title screen makes a dozen of at each restart are defined here,
-  // where the caller's compiler sees them: most are a check and a store.
+  // The calls a title screen makes at each restart are defined here, where the
+  // caller's compiler sees them: most are a check and a store, and a check it has
+  // made before it can leave out.
 
   /// The colour of later texts: the low four bits of colour, a palette index.
   void setcolor(int colour) {
@@ -102,10 +106,18 @@ class Graphics {
   /// horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top: where
   /// a text's box stands against its point. A value out of range leaves that
   /// setting as it was.
-  void settextjustify(int horizontal, int vertical);
+  void settextjustify(int horizontal, int vertical) {
+    require_graphics();
+    if (horizontal >= 0 && horizontal <= 2) justify_h_ = horizontal;
+    if (vertical >= 0 && vertical <= 2) justify_v_ = vertical;
+  }
   /// Font 0 (8x8) or 4 (gothic) at a magnification, which is held to 1..10. Texts
   /// are always horizontal: direction is not used.
-  void settextstyle(int font, int direction, int size);
+  void settextstyle(int font, int /*direction*/, int size) {
+    require_graphics();
+    font_ = font;
+    size_ = std::clamp(size, 1, kMaxSize);
+  }
   int getmaxx() {
     require_graphics();
     return driver_->width - 1;
@@ -117,10 +129,10 @@ class Graphics {
   /// Leaves graphics mode, back to the text mode it was entered from; does nothing
   /// when graphics mode is off. The frame and its texts stay readable until the
   /// next initgraph.
-  void closegraph();
+  void closegraph() { leave_graphics(); }
   /// Puts the display back in text mode: while graphics mode is on, the same as
   /// closegraph; right after closegraph (or whenever it is off), nothing.
-  void restorecrtmode();
+  void restorecrtmode() { leave_graphics(); }
 
   /// True while graphics mode is on.
   bool active() const { return active_; }
@@ -145,11 +157,17 @@ class Graphics {
   /// Keeps a text drawn at (x, y) with the current settings.
   void record(int x, int y, std::string_view text);
   void reset_settings();
-  void leave_graphics();
+  /// The end of an initgraph whose driver did not load.
+  void stay_in_text_mode(Integer& driver, Integer& mode, const DataFiles::DriverOutcome& outcome);
+  void leave_graphics() {
+    if (!active_) return;
+    active_ = false;
+    if (observer_) observer_->graphics_left();
+  }
 
   DataFiles files_;
-  const Driver* driver_ = nullptr;  // the one in use
-  std::string driver_error_;        // why the last initgraph's driver did not load
+  const Driver* driver_ = nullptr;   // the one in use
+  const std::string* driver_error_;  // why the last initgraph's driver did not load: its outcome's
   // What is worked out only when it is looked at (the texts' boxes, the font
   // they need, the pixels) is mutable: looking changes nothing that shows.
   mutable ScreenTexts screen_{files_};

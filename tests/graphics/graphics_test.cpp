@@ -365,6 +365,57 @@ TEST(Graphics, NeverLookedAtKeepsNothingButBehavesAlike) {
   }
 }
 
+// Each directory keeps the outcome of its own look, however the texts of the
+// directories asked for compare: the same length, a difference in any byte
+// (the first, one in the middle, the last), one the prefix of another, a
+// spelling of the same folder. The texts all come in one buffer, as a caller
+// that reuses a string gives them: what is found must depend on the text, not
+// on where it is kept.
+TEST(Graphics, EachDirectoryKeepsItsOwnDriverOutcome) {
+  TestDrive drive;
+  std::vector<unsigned char> driver = read_bytes(build_bgi_dir() / Graphics::kDriverFile);
+  fs::path deeper = drive.bgi() / "drivers" / "vga16x";
+  fs::path beside = drive.drive_c() / "tc" / "bgj";
+  fs::create_directories(deeper);
+  fs::create_directories(beside);
+  write_bytes(deeper / "vga16.drv", driver);
+  write_bytes(beside / "vga16.drv", {1, 2, 3});
+  CurrentDirectory cwd(drive.elsewhere());
+  struct Case {
+    const char* directory;
+    Integer expected;
+  };
+  const Case cases[] = {
+      {"c:\\tc\\bgi", Graphics::kDetectedDriver},
+      {"c:\\tc\\bgj", Graphics::kDriverInvalid},  // the same length, the last byte differs
+      {"c:\\tc\\bgk", Graphics::kDriverNotFound},
+      {"c:\\tc\\bgi", Graphics::kDetectedDriver},  // the first outcome, kept
+      {"d:\\tc\\bgi", Graphics::kDriverNotFound},  // the first byte differs
+      {"c:\\tc\\bg", Graphics::kDriverNotFound},
+      {"C:\\TC\\BGI", Graphics::kDetectedDriver},  // the same folder spelt otherwise
+      {"c:\\tc\\bgi\\drivers\\vga16x", Graphics::kDetectedDriver},
+      {"c:\\tc\\bgi\\drivers\\vga16y", Graphics::kDriverNotFound},
+      {"c:\\tc\\bgi\\drivers\\vga16", Graphics::kDriverNotFound},
+      {"c:\\tc\\bgi\\dr1vers\\vga16x", Graphics::kDriverNotFound},  // in the middle
+      {"", Graphics::kDriverNotFound},                              // the current directory alone
+      {"c:\\tc\\bgj", Graphics::kDriverInvalid},
+      {"c:\\tc\\bgi\\drivers\\vga16x", Graphics::kDetectedDriver},
+      {"c:\\tc\\bgi", Graphics::kDetectedDriver},
+  };
+  Graphics gfx(drive.drive_c(), Viewing::kNeverLooked);
+  std::string directory;
+  directory.reserve(64);
+  const char* kept_in = directory.data();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    directory = c.directory;
+    ASSERT_EQ(directory.data(), kept_in);
+    EXPECT_EQ(init(gfx, directory).first, c.expected);
+    EXPECT_EQ(gfx.active(), c.expected == Graphics::kDetectedDriver);
+    EXPECT_EQ(gfx.last_error().empty(), c.expected == Graphics::kDetectedDriver);
+  }
+}
+
 // A run that goes round the menus many times reads its files once: after the
 // first title screen, the files can go and the screens stay the same.
 TEST(Graphics, DataFilesAreReadOncePerGraphicsObject) {
