@@ -39,9 +39,9 @@ class Console {
     // a copy of their own.
     if (fmt.plain())
       write(fmt.text());
-    else if (fmt.whole_numbers() != 0 &&
-             fmt.text().size() + kMaxWholeNumber * args.size() <= room_->size())
-      room_->next = format_whole_numbers_into(room_->next, fmt, args);  // the most common
+    else if (fmt.bare_conversions() != 0 &&
+             fmt.text().size() + kMaxBareConversion * args.size() <= room_->size())
+      room_->next = format_bare_into(room_->next, fmt, args);  // the most common
     else
       print_formatted(fmt, args);
   }

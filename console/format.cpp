@@ -349,13 +349,19 @@ namespace {
 
 }  // namespace
 
-char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
+char* format_bare_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t percent = fmt.first_percent();
-  for (int left = fmt.whole_numbers();;) {
+  for (int left = fmt.bare_conversions();;) {
     out = copy(out, text.substr(0, percent));
-    if (next != args.end()) out = put_decimal(out, whole_of(*next++));
+    if (next != args.end()) {
+      long long value = whole_of(*next++);
+      if (text[percent + 1] == 'c')
+        *out++ = static_cast<char>(static_cast<unsigned char>(value));
+      else
+        out = put_decimal(out, value);
+    }
     text.remove_prefix(percent + 2);
     if (--left == 0) return copy(out, text);
     percent = text.find('%');
@@ -363,7 +369,7 @@ char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list
 }
 
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
-  if (fmt.whole_numbers() != 0) return format_whole_numbers_into(out, fmt, args);
+  if (fmt.bare_conversions() != 0) return format_bare_into(out, fmt, args);
   return put_conversions(out, fmt, args);
 }
 

@@ -50,7 +50,7 @@ class FormatText {
   constexpr FormatText(std::string_view text)
       : text_(text),
         first_percent_(text.find('%')),
-        whole_numbers_(count_whole_numbers(text)),
+        bare_conversions_(count_bare_conversions(text)),
         largest_number_(find_largest_number(text)) {}
 
   constexpr std::string_view text() const { return text_; }
@@ -58,20 +58,20 @@ class FormatText {
   constexpr bool plain() const { return first_percent_ == std::string_view::npos; }
   /// Where the first "%" stands; npos when there is none.
   constexpr std::size_t first_percent() const { return first_percent_; }
-  /// How many conversions it has when every one is a bare "%d" (no flag, width,
-  /// precision or size), the most common kind, which is formatted on a short
-  /// road; 0 when it has other ones, or none.
-  constexpr int whole_numbers() const { return whole_numbers_; }
+  /// How many conversions it has when every one is a bare "%d" or "%c" (no
+  /// flag, width, precision or size), the most common kinds, which are
+  /// formatted on a short road; 0 when it has other ones, or none.
+  constexpr int bare_conversions() const { return bare_conversions_; }
   /// The largest number written in it, held to 4096 as widths and precisions
   /// are: no conversion in it pads or fills to more.
   constexpr int largest_number() const { return largest_number_; }
 
  private:
-  static constexpr int count_whole_numbers(std::string_view text) {
+  static constexpr int count_bare_conversions(std::string_view text) {
     int count = 0;
     for (std::size_t at = text.find('%'); at != std::string_view::npos;
          at = text.find('%', at + 2)) {
-      if (at + 1 == text.size() || text[at + 1] != 'd') return 0;
+      if (at + 1 == text.size() || (text[at + 1] != 'd' && text[at + 1] != 'c')) return 0;
       ++count;
     }
     return count;
@@ -90,7 +90,7 @@ class FormatText {
 
   std::string_view text_;
   std::size_t first_percent_ = std::string_view::npos;
-  int whole_numbers_ = 0;
+  int bare_conversions_ = 0;
   int largest_number_ = 0;
 };
 
@@ -110,13 +110,13 @@ std::size_t format_bound(FormatText fmt, std::initializer_list<FormatArg> args);
 /// format_bound(fmt, args) bytes; returns the end of what it wrote.
 char* format_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
 
-/// The most bytes that a bare "%d" makes: a sign and 19 digits.
-inline constexpr std::size_t kMaxWholeNumber = 20;
+/// The most bytes that a bare "%d" makes (a sign and 19 digits), or a "%c".
+inline constexpr std::size_t kMaxBareConversion = 20;
 
-/// format_into for a format whose conversions are all bare "%d"s (whole_numbers()
-/// is not 0), at out with room for fmt.text().size() + kMaxWholeNumber *
-/// args.size() bytes.
-char* format_whole_numbers_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
+/// format_into for a format whose conversions are all bare "%d"s and "%c"s
+/// (bare_conversions() is not 0), at out with room for fmt.text().size() +
+/// kMaxBareConversion * args.size() bytes.
+char* format_bare_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
 
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);
