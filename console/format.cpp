@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -173,7 +172,8 @@ size_t exact_fixed(char* out, int precision, double mag) {
   constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,      10000,
                                        100000, 1000000, 10000000, 100000000, 1000000000};
   if (precision < 0 || precision > 9) return 0;
-  auto bits = std::bit_cast<std::uint64_t>(mag);
+  std::uint64_t bits;  // the double's bits (bit_cast, where the C++ library lacks it)
+  std::memcpy(&bits, &mag, sizeof bits);
   int biased = static_cast<int>(bits >> 52);
   std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased != 0) mantissa |= std::uint64_t{1} << 52;
