@@ -19,6 +19,16 @@
 namespace mathsol {
 
 /// Thrown when a run has made more reads than its limit allows (see set_read_limit).
+/// Whether a face of this build may lend the console its output's buffer or
+/// its keys read ahead (see OutputRoom, KeyRoom): the stream face does. The
+/// web page's faces lend neither, and there the roads into them, written into
+/// every call site, would only make the page larger.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kFacesLendRooms = false;
+#else
+inline constexpr bool kFacesLendRooms = true;
+#endif
+
 struct ReadLimitExceeded : std::exception {
   const char* what() const noexcept override { return "read limit exceeded"; }
 };
@@ -39,7 +49,7 @@ class Console {
     // a copy of their own.
     if (fmt.plain())
       write(fmt.text());
-    else if (fmt.bare_conversions() != 0 &&
+    else if (kFacesLendRooms && fmt.bare_conversions() != 0 &&
              fmt.text().size() + kMaxBareConversion * args.size() <= room_->size())
       room_->next = format_bare_into(room_->next, fmt, args);  // the most common
     else
@@ -47,12 +57,11 @@ class Console {
   }
   /// clrscr: blanks the text screen and homes the cursor.
   [[gnu::always_inline]] void clrscr() {
-    if (clear_screen_text_.empty())
-      out_.clear_screen();
-    else
+    if (kFacesLendRooms && !clear_screen_text_.empty())
       write(clear_screen_text_);
+    else
+      out_.clear_screen();
   }
-  /// Writes text to the standard error stream (a runtime message that goes on).
   void write_error(std::string_view text) { out_.write_error(text); }
 
   /// getch: one key, no echo, apart from the pending input. An extended key gives
@@ -61,7 +70,7 @@ class Console {
   int getch() {
     counted();
     // A key the device holds read ahead is taken where it lies.
-    if (pending_scan_ < 0 && keys_->next < keys_->end)
+    if (kFacesLendRooms && pending_scan_ < 0 && keys_->next < keys_->end)
       return static_cast<unsigned char>(*keys_->next++);
     return read_key();
   }
@@ -109,7 +118,7 @@ class Console {
   int read_key();
   /// Writes text to the output: into its room when it fits, else through a call.
   [[gnu::always_inline]] void write(std::string_view text) {
-    if (text.size() <= room_->size()) {
+    if (kFacesLendRooms && text.size() <= room_->size()) {
       room_->next = std::copy_n(text.data(), text.size(), room_->next);
       return;
     }
