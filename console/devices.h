@@ -35,6 +35,14 @@ struct LentLine {
 struct KeyRoom {
   const char* next = nullptr;
   const char* end = nullptr;
+  /// The device's bytes are lines as formatted input takes them: a line that
+  /// stands here whole, at most kMaxLineLength bytes before its "\n", with no
+  /// CR and no Ctrl-Z in it, is the line that take_line would lend. Such a line
+  /// may be taken from here directly, without a call (see line_taken).
+  bool lines_as_they_stand = false;
+  /// Set by whoever takes a line from here that way: the device then keeps its
+  /// bytes where they are until the next line is taken, as it keeps a lent line.
+  bool line_taken = false;
 };
 
 /// Where the console's keys and lines come from.

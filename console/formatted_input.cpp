@@ -43,11 +43,28 @@ struct DecimalInt {
 
 }  // namespace
 
+bool FormattedInput::take_plain_line() {
+  if (keys_ == nullptr || !keys_->lines_as_they_stand) return false;
+  const char* start = keys_->next;
+  const char* limit = start + std::min(static_cast<size_t>(keys_->end - start), kMaxLineLength + 1);
+  const char* at = start;
+  for (; at != limit && *at != '\n'; ++at) {
+    if (*at == '\r' || *at == kCtrlZ) return false;  // the device's own rules for these
+  }
+  if (at == limit) return false;  // it goes on past the bytes read, or past a piece
+  next_ = start;
+  end_ = at + 1;
+  keys_->next = end_;
+  keys_->line_taken = true;
+  return true;
+}
+
 int FormattedInput::take_line() {
   while (next_ >= end_) {
     if (ended_) return -1;
-    next_ = end_ = nullptr;
     ++lines_taken_;
+    if (take_plain_line()) break;
+    next_ = end_ = nullptr;
     const LentLine& line = device_.lent();
     if (!device_.take_line() || line.bytes.empty()) {
       ended_ = true;

@@ -24,7 +24,7 @@ namespace mathsol {
 
 class FormattedInput {
  public:
-  explicit FormattedInput(InputDevice& device) : device_(device) {}
+  explicit FormattedInput(InputDevice& device) : device_(device), keys_(device.keys()) {}
 
   /// "%d": skips white space, reads an optionally signed decimal number and stores
   /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
@@ -55,6 +55,9 @@ class FormattedInput {
   int peek() { return next_ < end_ ? static_cast<unsigned char>(*next_) : take_line(); }
   /// peek when nothing is pending: takes lines until one has a character, or -1.
   int take_line();
+  /// Takes the next line from the device's keys read ahead where it stands there
+  /// as it is (KeyRoom::lines_as_they_stand); false where it does not.
+  bool take_plain_line();
   void advance() { ++next_; }
   /// Takes and drops the device's pieces up to and including the next "\n".
   void skip_rest_of_line();
@@ -80,6 +83,7 @@ class FormattedInput {
   }
 
   InputDevice& device_;
+  KeyRoom* keys_;  // the device's, or null
   // The pending text, in the line the device lent last: up to its end, or to
   // where a Ctrl-Z cut it.
   const char* next_ = nullptr;

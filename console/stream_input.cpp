@@ -10,13 +10,16 @@ namespace mathsol {
 bool StreamInput::fill() {
   if (ended_) return false;
   if (before_wait_) before_wait_();
+  // A line taken from the room (KeyRoom::line_taken) lies in the block read last.
+  if (std::exchange(room_.line_taken, false)) lent_block_ = current_;
   if (lent_block_ == current_) current_ = 1 - current_;
   // Left uninitialised (new char[] without "()"): only the bytes read are looked
   // at, and a short run touches (and pays for) only the pages its bytes land in.
   std::unique_ptr<char[]>& block = blocks_[current_];
   if (!block) block.reset(new char[kBlock]);
   size_t n = source_.read(block.get(), kBlock);
-  room_ = {block.get(), block.get() + n};
+  room_.next = block.get();
+  room_.end = block.get() + n;
   next_ctrl_z_ = nullptr;
   if (n == 0) ended_ = true;
   return n > 0;

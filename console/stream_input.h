@@ -21,12 +21,15 @@ class StreamInput : public InputDevice {
   /// before_wait runs before the source is asked for more bytes: it sends
   /// everything printed on, so that it is out before the program waits.
   explicit StreamInput(ByteSource& source, BeforeWait before_wait = {})
-      : source_(source), before_wait_(std::move(before_wait)) {}
+      : source_(source), before_wait_(std::move(before_wait)) {
+    room_.lines_as_they_stand = true;
+  }
 
   int read_key() override;
   bool read_line(std::string& line) override;
   bool take_line() override;
-  /// The rest of the block read last: bytes of standard input are keys as they stand.
+  /// The rest of the block read last: bytes of standard input are keys as they
+  /// stand, and lines as they stand too, CR, Ctrl-Z and long lines aside.
   KeyRoom* keys() override { return &room_; }
 
  private:

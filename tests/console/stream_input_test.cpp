@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+#include <string_view>
 #include <vector>
 
 #include "console/formatted_input.h"
@@ -135,6 +138,78 @@ TEST(StreamInput, KeysTakenAheadAreTheStreamsBytesInOrder) {
       std::string keys;
       for (int key; (key = take_key(input)) != kNoKey;) keys += static_cast<char>(key);
       EXPECT_EQ(keys, c.keys);
+    }
+  }
+}
+
+/// The stream's bytes through the device's calls only: no keys or lines taken
+/// where they lie, every line copied. What the stream face does must be this.
+class CallsOnly : public InputDevice {
+ public:
+  explicit CallsOnly(InputDevice& device) : device_(device) {}
+  int read_key() override { return device_.read_key(); }
+  bool read_line(std::string& line) override { return device_.read_line(line); }
+
+ private:
+  InputDevice& device_;
+};
+
+/// What a script of reads gets from input: keys as the console takes them, and
+/// numbers, words and characters as formatted input reads them.
+std::string reads_of(InputDevice& device, std::string_view script) {
+  FormattedInput in(device);
+  std::string got;
+  for (char op : script) {
+    Integer n = 0;
+    char c = 0;
+    std::array<char, 6> word{};
+    switch (op) {
+      case 'k': {
+        KeyRoom* keys = device.keys();
+        int key = keys && keys->next < keys->end ? static_cast<unsigned char>(*keys->next++)
+                                                 : device.read_key();
+        got += "k" + std::to_string(key);
+        break;
+      }
+      case 'i':
+        got += in.read_int(n) ? "i" + std::to_string(n) : "i-";
+        break;
+      case 'w':
+        got += in.read_word(word) ? "w" + std::string(word.data()) : "w-";
+        break;
+      case 'c':
+        got += in.read_char(c) ? "c" + std::to_string(c) : "c-";
+        break;
+      default:
+        in.discard_pending();
+    }
+    got += ' ';
+  }
+  return got;
+}
+
+TEST(StreamInput, LinesTakenWhereTheyLieAreTheLinesTheCallsGive) {
+  // Random input of short and long lines, CRs, Ctrl-Zs and numbers, read by a
+  // random mix of keys and formatted reads, in blocks of every size: the lines
+  // formatted input takes where they lie must change nothing.
+  std::mt19937 random(11);
+  const std::string alphabet = "0123456789  \n\n\n\r-ab\x1a";
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    for (int n = static_cast<int>(random() % 200); n > 0; --n) {
+      if (random() % 40 == 0)
+        text += std::string(400 + random() % 300, '7');  // a line beyond one piece, or near it
+      else
+        text += alphabet[random() % alphabet.size()];
+    }
+    std::string script;
+    for (int n = 60; n > 0; --n) script += "kkiiiwcf"[random() % 8];
+    for (size_t chunk : {1u, 5u, 64u, 4096u}) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", chunk " << chunk);
+      StringSource direct_bytes(text, chunk), called_bytes(text, chunk);
+      StreamInput direct(direct_bytes), called_stream(called_bytes);
+      CallsOnly called(called_stream);
+      ASSERT_EQ(reads_of(direct, script), reads_of(called, script));
     }
   }
 }
