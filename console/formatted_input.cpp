@@ -63,23 +63,27 @@ int FormattedInput::take_line() {
   while (next_ >= end_) {
     if (ended_) return -1;
     ++lines_taken_;
-    if (take_plain_line()) break;
-    next_ = end_ = nullptr;
-    const LentLine& line = device_.lent();
-    if (!device_.take_line() || line.bytes.empty()) {
-      ended_ = true;
-      return -1;
-    }
-    next_ = line.bytes.data();
-    end_ = next_ + line.bytes.size();
-    if (line.ctrl_z != std::string_view::npos) {
-      bool line_ended = line.bytes.back() == '\n';
-      end_ = next_ + line.ctrl_z;
-      ended_ = true;
-      if (!line_ended) skip_rest_of_line();
-    }
+    if (!take_plain_line() && !take_lent_line()) return -1;
   }
   return static_cast<unsigned char>(*next_);
+}
+
+bool FormattedInput::take_lent_line() {
+  next_ = end_ = nullptr;
+  const LentLine& line = device_.lent();
+  if (!device_.take_line() || line.bytes.empty()) {
+    ended_ = true;
+    return false;
+  }
+  next_ = line.bytes.data();
+  end_ = next_ + line.bytes.size();
+  if (line.ctrl_z != std::string_view::npos) {
+    bool line_ended = line.bytes.back() == '\n';
+    end_ = next_ + line.ctrl_z;
+    ended_ = true;
+    if (!line_ended) skip_rest_of_line();
+  }
+  return true;
 }
 
 void FormattedInput::skip_rest_of_line() {

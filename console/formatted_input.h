@@ -58,6 +58,9 @@ class FormattedInput {
   /// Takes the next line from the device's keys read ahead where it stands there
   /// as it is (KeyRoom::lines_as_they_stand); false where it does not.
   bool take_plain_line();
+  /// Takes the next line as the device lends it; false when the input has ended.
+  /// (Out of the way of take_line's common road, which then saves less.)
+  [[gnu::noinline]] bool take_lent_line();
   void advance() { ++next_; }
   /// Takes and drops the device's pieces up to and including the next "\n".
   void skip_rest_of_line();
