@@ -48,8 +48,13 @@ bool FormattedInput::take_plain_line() {
   const char* start = keys_->next;
   const char* limit = start + std::min(static_cast<size_t>(keys_->end - start), kMaxLineLength + 1);
   const char* at = start;
-  for (; at != limit && *at != '\n'; ++at) {
-    if (*at == '\r' || *at == kCtrlZ) return false;  // the device's own rules for these
+  // Printable bytes are passed with one test each; of the control bytes a line
+  // end ends the line, and a CR or Ctrl-Z leaves it to the device's own rules.
+  for (; at != limit; ++at) {
+    auto c = static_cast<unsigned char>(*at);
+    if (c >= ' ') continue;
+    if (c == '\n') break;
+    if (c == '\r' || c == kCtrlZ) return false;
   }
   if (at == limit) return false;  // it goes on past the bytes read, or past a piece
   next_ = start;
@@ -119,8 +124,9 @@ bool FormattedInput::read_int(Integer& out) {
   bool negative = *at == '-';
   const char* digits = at + (*at == '-' || *at == '+' ? 1 : 0);
   const char* past = digits;
+  const char* exact_end = end - digits > kExactDigits ? digits + kExactDigits : end;
   std::uint64_t magnitude = 0;
-  for (; past < end && is_digit(*past) && past - digits < kExactDigits; ++past)
+  for (; past != exact_end && is_digit(*past); ++past)
     magnitude = magnitude * 10 + static_cast<unsigned>(*past - '0');
   if (past == end || is_digit(*past)) return read_int_across(out);
   // No number: a sign read before it stays pending with the rest.
