@@ -18,7 +18,6 @@
 
 namespace mathsol {
 
-/// Thrown when a run has made more reads than its limit allows (see set_read_limit).
 /// Whether a face of this build may lend the console its output's buffer or
 /// its keys read ahead (see OutputRoom, KeyRoom): the stream face does. The
 /// web page's faces lend neither, and there the roads into them, written into
@@ -29,6 +28,7 @@ inline constexpr bool kFacesLendRooms = false;
 inline constexpr bool kFacesLendRooms = true;
 #endif
 
+/// Thrown when a run has made more reads than its limit allows (see set_read_limit).
 struct ReadLimitExceeded : std::exception {
   const char* what() const noexcept override { return "read limit exceeded"; }
 };
@@ -62,6 +62,7 @@ class Console {
     else
       out_.clear_screen();
   }
+  /// Writes text to the standard error stream (a runtime message that goes on).
   void write_error(std::string_view text) { out_.write_error(text); }
 
   /// getch: one key, no echo, apart from the pending input. An extended key gives

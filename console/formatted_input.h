@@ -9,9 +9,10 @@
 // piece), and from then on every read assigns nothing and does not wait.
 //
 // Each read returns whether it assigned its target; a read that assigns nothing
-// leaves the target as it was. The pending line is read where the device lends
-// it (see InputDevice::take_line), without a copy: its bytes stay there until
-// the next line is taken.
+// leaves the target as it was. The pending line is read where it lies, without
+// a copy: a plain line in the device's keys read ahead (KeyRoom), any other as
+// the device lends it (InputDevice::take_line); its bytes stay there until the
+// next line is taken.
 
 #include <cstdint>
 #include <span>
@@ -87,8 +88,8 @@ class FormattedInput {
 
   InputDevice& device_;
   KeyRoom* keys_;  // the device's, or null
-  // The pending text, in the line the device lent last: up to its end, or to
-  // where a Ctrl-Z cut it.
+  // The pending text, in the line taken last (from the keys read ahead, or as
+  // the device lent it): up to its end, or to where a Ctrl-Z cut it.
   const char* next_ = nullptr;
   const char* end_ = nullptr;
   bool ended_ = false;
