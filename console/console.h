@@ -109,7 +109,7 @@ class Console {
 
   /// Ends a run that makes more than limit reads (keys and formatted reads) with
   /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.
-  void set_read_limit(std::uint64_t limit) { read_limit_ = limit; }
+  void set_read_limit(std::uint64_t limit) { read_limit_ = limit != 0 ? limit : kNoReadLimit; }
   std::uint64_t reads() const { return reads_; }
 
  private:
@@ -128,7 +128,8 @@ class Console {
   /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {
-    if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
+    if (++reads_ > read_limit_) [[unlikely]]
+      throw ReadLimitExceeded();
   }
 
   InputDevice& in_;
@@ -142,7 +143,9 @@ class Console {
   std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
-  std::uint64_t read_limit_ = 0;
+  // No limit is the largest one, so that a read costs one comparison.
+  static constexpr std::uint64_t kNoReadLimit = UINT64_MAX;
+  std::uint64_t read_limit_ = kNoReadLimit;
   StopListener* stop_listener_ = nullptr;
 };
 

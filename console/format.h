@@ -33,9 +33,13 @@ struct FormatArg {
   FormatArg(std::string_view s) : kind(Kind::kText), text(s) {}
 
   Kind kind;
-  long long whole = 0;
-  double real = 0;
-  std::string_view text;
+  // The one that kind names; the others are not set (setting them cost every
+  // printf a few stores for nothing).
+  union {
+    long long whole;
+    double real;
+    std::string_view text;
+  };
 };
 
 /// A printf format and where its first "%" stands. For a literal text, and one
