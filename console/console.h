@@ -51,7 +51,9 @@ class Console {
       write(fmt.text());
     else if (kFacesLendRooms && fmt.bare_conversions() != 0 &&
              fmt.text().size() + kMaxBareConversion * args.size() <= room_->size())
-      room_->next = format_bare_into(room_->next, fmt, args);  // the most common
+      room_->next = fmt.bare_conversions() == 1 && args.size() == 1  // the most common
+                        ? format_one_bare_into(room_->next, fmt, *args.begin())
+                        : format_bare_into(room_->next, fmt, args);
     else
       print_formatted(fmt, args);
   }

@@ -298,19 +298,20 @@ namespace {
 
 }  // namespace
 
+char* put_bare_conversion(char* out, char conversion, const FormatArg& arg) {
+  long long value = whole_of(arg);
+  if (conversion != 'c') return put_decimal(out, value);
+  *out++ = static_cast<char>(static_cast<unsigned char>(value));
+  return out;
+}
+
 char* format_bare_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t percent = fmt.first_percent();
   for (int left = fmt.bare_conversions();;) {
     out = copy(out, text.substr(0, percent));
-    if (next != args.end()) {
-      long long value = whole_of(*next++);
-      if (text[percent + 1] == 'c')
-        *out++ = static_cast<char>(static_cast<unsigned char>(value));
-      else
-        out = put_decimal(out, value);
-    }
+    if (next != args.end()) out = put_bare_conversion(out, text[percent + 1], *next++);
     text.remove_prefix(percent + 2);
     if (--left == 0) return copy(out, text);
     percent = text.find('%');
