@@ -70,7 +70,7 @@ class Console {
   /// getch: one key, no echo, apart from the pending input. An extended key gives
   /// 0 here and its scan code at the next call. When no key can ever come, the
   /// program ends through exit(1).
-  int getch() {
+  [[gnu::always_inline]] int getch() {
     counted();
     // A key the device holds read ahead is taken where it lies.
     if (kFacesLendRooms && pending_scan_ < 0 && keys_->next < keys_->end)
@@ -122,11 +122,21 @@ class Console {
   /// Writes text to the output: into its room when it fits, else through a call.
   [[gnu::always_inline]] void write(std::string_view text) {
     if (kFacesLendRooms && text.size() <= room_->size()) {
-      room_->next = std::copy_n(text.data(), text.size(), room_->next);
+      room_->next = text.size() <= kShortText ? std::copy_n(text.data(), text.size(), room_->next)
+                                              : copy_long_text(room_->next, text);
       return;
     }
     out_.write(text);
   }
+  /// A text up to this long, of a length known where it is written (most are),
+  /// is copied by a few moves there. A longer one, as a menu's screen, goes
+  /// through the C library's memcpy: the compiler would copy it with a string
+  /// instruction, which takes several times as long at these lengths.
+  static constexpr std::size_t kShortText = 128;
+  /// Copies text to to, by the C library's memcpy; returns the end of the copy.
+  /// (Kept from the optimiser's view of its callers, which would make the length
+  /// a constant again.)
+  [[gnu::noipa]] static char* copy_long_text(char* to, std::string_view text);
   /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {
