@@ -76,9 +76,10 @@ class ExactDecimal {
 }  // namespace
 
 bool FormattedInput::take_plain_line() {
-  if (keys_ == nullptr || !keys_->lines_as_they_stand) return false;
-  const char* start = keys_->next;
-  const char* limit = start + std::min(static_cast<size_t>(keys_->end - start), kMaxLineLength + 1);
+  KeyRoom* keys = plain_lines_;
+  if (keys == nullptr) return false;
+  const char* start = keys->next;
+  const char* limit = start + std::min(static_cast<size_t>(keys->end - start), kMaxLineLength + 1);
   const char* at = start;
   // Printable bytes are passed with one test each; of the control bytes a line
   // end ends the line, and a CR or Ctrl-Z leaves it to the device's own rules.
@@ -91,18 +92,20 @@ bool FormattedInput::take_plain_line() {
   if (at == limit) return false;  // it goes on past the bytes read, or past a piece
   next_ = start;
   end_ = at + 1;
-  keys_->next = end_;
-  keys_->line_taken = true;
+  keys->next = end_;
+  keys->line_taken = true;
   return true;
 }
 
 int FormattedInput::take_line() {
-  while (next_ >= end_) {
+  // Called when nothing is pending; a line taken may be empty (a lent line cut
+  // at its Ctrl-Z), and then the next is taken.
+  for (;;) {
     if (ended_) return -1;
     ++lines_taken_;
     if (!take_plain_line() && !take_lent_line()) return -1;
+    if (next_ < end_) return static_cast<unsigned char>(*next_);
   }
-  return static_cast<unsigned char>(*next_);
 }
 
 bool FormattedInput::take_lent_line() {

@@ -25,7 +25,8 @@ namespace mathsol {
 
 class FormattedInput {
  public:
-  explicit FormattedInput(InputDevice& device) : device_(device), keys_(device.keys()) {}
+  explicit FormattedInput(InputDevice& device)
+      : device_(device), plain_lines_(plain_lines_of(device)) {}
 
   /// "%d": skips white space, reads an optionally signed decimal number and stores
   /// it modulo 2^16 (a magnitude above 4294967295 gives -1, or 0 when negative).
@@ -87,7 +88,15 @@ class FormattedInput {
   }
 
   InputDevice& device_;
-  KeyRoom* keys_;  // the device's, or null
+  /// The device's keys read ahead where its lines may be taken from them as
+  /// they stand (KeyRoom::lines_as_they_stand, which a device sets when it is
+  /// made), or null.
+  static KeyRoom* plain_lines_of(InputDevice& device) {
+    KeyRoom* keys = device.keys();
+    return keys != nullptr && keys->lines_as_they_stand ? keys : nullptr;
+  }
+
+  KeyRoom* plain_lines_;
   // The pending text, in the line taken last (from the keys read ahead, or as
   // the device lent it): up to its end, or to where a Ctrl-Z cut it.
   const char* next_ = nullptr;
