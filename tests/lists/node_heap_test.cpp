@@ -78,10 +78,12 @@ TEST(NodeHeap, ReleasedNodeIsTheNextOneHandedOut) {
   for (int i = 0; i < 300; ++i) chain.push_back(heap.allocate().release());
   for (std::size_t at : {0u, 15u, 16u, 299u}) {
     SCOPED_TRACE(at);
-    chain[at]->info = 9;
-    heap.release(chain[at]);
+    node* given_back = chain[at];
+    given_back->info = 9;
+    heap.release(given_back);
     EXPECT_EQ(heap.live(), 299u);
     chain[at] = heap.allocate().release();
+    EXPECT_EQ(chain[at], given_back);
     EXPECT_EQ(chain[at]->info, 0);
     EXPECT_EQ(heap.live(), 300u);
   }
