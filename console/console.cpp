@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <cstring>
 #include <utility>
 
 namespace mathsol {
@@ -18,6 +19,11 @@ void Console::print_formatted(FormatText fmt, std::initializer_list<FormatArg> a
   if (text_.size() < bound) text_.resize(bound);
   char* end = format_into(text_.data(), fmt, args);
   out_.write(std::string_view(text_.data(), end - text_.data()));
+}
+
+char* Console::copy_long_text(char* to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
 }
 
 int Console::read_key() {

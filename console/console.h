@@ -51,7 +51,9 @@ class Console {
       write(fmt.text());
     else if (kFacesLendRooms && fmt.bare_conversions() != 0 &&
              fmt.text().size() + kMaxBareConversion * args.size() <= room_->size())
-      room_->next = format_bare_into(room_->next, fmt, args);  // the most common
+      room_->next = fmt.bare_conversions() == 1 && args.size() == 1  // the most common
+                        ? format_one_bare_into(room_->next, fmt, *args.begin())
+                        : format_bare_into(room_->next, fmt, args);
     else
       print_formatted(fmt, args);
   }
@@ -68,7 +70,7 @@ class Console {
   /// getch: one key, no echo, apart from the pending input. An extended key gives
   /// 0 here and its scan code at the next call. When no key can ever come, the
   /// program ends through exit(1).
-  int getch() {
+  [[gnu::always_inline]] int getch() {
     counted();
     // A key the device holds read ahead is taken where it lies.
     if (kFacesLendRooms && pending_scan_ < 0 && keys_->next < keys_->end)
@@ -109,7 +111,7 @@ class Console {
 
   /// Ends a run that makes more than limit reads (keys and formatted reads) with
   /// ReadLimitExceeded; 0, the default, sets no limit. For fuzzing and tests.
-  void set_read_limit(std::uint64_t limit) { read_limit_ = limit; }
+  void set_read_limit(std::uint64_t limit) { read_limit_ = limit != 0 ? limit : kNoReadLimit; }
   std::uint64_t reads() const { return reads_; }
 
  private:
@@ -120,15 +122,26 @@ class Console {
   /// Writes text to the output: into its room when it fits, else through a call.
   [[gnu::always_inline]] void write(std::string_view text) {
     if (kFacesLendRooms && text.size() <= room_->size()) {
-      room_->next = std::copy_n(text.data(), text.size(), room_->next);
+      room_->next = text.size() <= kShortText ? std::copy_n(text.data(), text.size(), room_->next)
+                                              : copy_long_text(room_->next, text);
       return;
     }
     out_.write(text);
   }
+  /// A text up to this long, of a length known where it is written (most are),
+  /// is copied by a few moves there. A longer one, as a menu's screen, goes
+  /// through the C library's memcpy: the compiler would copy it with a string
+  /// instruction, which takes several times as long at these lengths.
+  static constexpr std::size_t kShortText = 128;
+  /// Copies text to to, by the C library's memcpy; returns the end of the copy.
+  /// (Kept from the optimiser's view of its callers, which would make the length
+  /// a constant again.)
+  [[gnu::noipa]] static char* copy_long_text(char* to, std::string_view text);
   /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {
-    if (++reads_ > read_limit_ && read_limit_ != 0) throw ReadLimitExceeded();
+    if (++reads_ > read_limit_) [[unlikely]]
+      throw ReadLimitExceeded();
   }
 
   InputDevice& in_;
@@ -142,7 +155,9 @@ class Console {
   std::string text_;       // room for a printf where the output keeps no buffer
   int pending_scan_ = -1;  // the scan code that follows a 0 from getch
   std::uint64_t reads_ = 0;
-  std::uint64_t read_limit_ = 0;
+  // No limit is the largest one, so that a read costs one comparison.
+  static constexpr std::uint64_t kNoReadLimit = UINT64_MAX;
+  std::uint64_t read_limit_ = kNoReadLimit;
   StopListener* stop_listener_ = nullptr;
 };
 

@@ -176,9 +176,22 @@ char* put_real(char* at, Spec spec, double v) {
   return pad_number(at, spec, sign_of(negative, spec), 0, std::string_view(digits, length));
 }
 
-/// An argument as a whole number: a real is taken as its whole part.
+/// An argument as a whole number: a real is taken as its whole part, a text as 0.
 long long whole_of(const FormatArg& arg) {
-  return arg.kind == FormatArg::Kind::kInt ? arg.whole : static_cast<long long>(arg.real);
+  switch (arg.kind) {
+    case FormatArg::Kind::kInt:
+      return arg.whole;
+    case FormatArg::Kind::kReal:
+      return static_cast<long long>(arg.real);
+    case FormatArg::Kind::kText:
+      break;
+  }
+  return 0;
+}
+
+/// An argument as a real: a text is taken as 0.
+double real_of(const FormatArg& arg) {
+  return arg.kind == FormatArg::Kind::kReal ? arg.real : static_cast<double>(whole_of(arg));
 }
 
 /// "00" to "99": two digits written at a time, with half the divisions.
@@ -195,9 +208,11 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 char* put_decimal(char* at, long long v) {
   if (v < 0) *at++ = '-';
   unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
-  // Counted first, then written from the last digit on.
+  // Counted first (by comparisons: most numbers have few digits), then written
+  // from the last digit on.
   int count = 1;
-  for (unsigned long long rest = mag; rest >= 10; rest /= 10) ++count;
+  for (unsigned long long power = 10; mag >= power; power *= 10)
+    if (++count == 20) break;  // 10^19 is the last power 64 bits hold
   char* end = at + count;
   char* digit = end;
   for (; mag >= 100; mag /= 100) {
@@ -230,8 +245,7 @@ char* put_conversion(char* at, const Spec& spec, const FormatArg& arg) {
     case 'E':
     case 'g':
     case 'G':
-      return put_real(at, spec,
-                      arg.kind == Kind::kReal ? arg.real : static_cast<double>(arg.whole));
+      return put_real(at, spec, real_of(arg));
     default:
       return put_whole(at, spec, whole());
   }
@@ -284,19 +298,20 @@ namespace {
 
 }  // namespace
 
+char* put_bare_conversion(char* out, char conversion, const FormatArg& arg) {
+  long long value = whole_of(arg);
+  if (conversion != 'c') return put_decimal(out, value);
+  *out++ = static_cast<char>(static_cast<unsigned char>(value));
+  return out;
+}
+
 char* format_bare_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args) {
   std::string_view text = fmt.text();
   const FormatArg* next = args.begin();
   size_t percent = fmt.first_percent();
   for (int left = fmt.bare_conversions();;) {
     out = copy(out, text.substr(0, percent));
-    if (next != args.end()) {
-      long long value = whole_of(*next++);
-      if (text[percent + 1] == 'c')
-        *out++ = static_cast<char>(static_cast<unsigned char>(value));
-      else
-        out = put_decimal(out, value);
-    }
+    if (next != args.end()) out = put_bare_conversion(out, text[percent + 1], *next++);
     text.remove_prefix(percent + 2);
     if (--left == 0) return copy(out, text);
     percent = text.find('%');

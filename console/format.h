@@ -12,6 +12,7 @@
 // pass: the text between the conversions copied once, each conversion formatted
 // in place.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -33,9 +34,13 @@ struct FormatArg {
   FormatArg(std::string_view s) : kind(Kind::kText), text(s) {}
 
   Kind kind;
-  long long whole = 0;
-  double real = 0;
-  std::string_view text;
+  // The one that kind names; the others are not set (setting them cost every
+  // printf a few stores for nothing).
+  union {
+    long long whole;
+    double real;
+    std::string_view text;
+  };
 };
 
 /// A printf format and where its first "%" stands. For a literal text, and one
@@ -117,6 +122,23 @@ inline constexpr std::size_t kMaxBareConversion = 20;
 /// (bare_conversions() is not 0), at out with room for fmt.text().size() +
 /// kMaxBareConversion * args.size() bytes.
 char* format_bare_into(char* out, FormatText fmt, std::initializer_list<FormatArg> args);
+
+/// Writes arg at out as the bare conversion ("%d", or "%c" when conversion is
+/// 'c') does; returns the end (at most kMaxBareConversion bytes on).
+char* put_bare_conversion(char* out, char conversion, const FormatArg& arg);
+
+/// format_bare_into of a format with one bare conversion, filled from arg. It is
+/// written into its callers: there the format is most often a literal, so the
+/// texts around the conversion are of lengths known when the call is compiled,
+/// and are copied by a few moves rather than a call each.
+[[gnu::always_inline]] inline char* format_one_bare_into(char* out, FormatText fmt,
+                                                         const FormatArg& arg) {
+  std::string_view text = fmt.text();
+  std::size_t percent = fmt.first_percent();
+  out = std::copy_n(text.data(), percent, out);
+  out = put_bare_conversion(out, text[percent + 1], arg);
+  return std::copy_n(text.data() + percent + 2, text.size() - percent - 2, out);
+}
 
 /// Appends fmt with its conversions filled from args to out.
 void format_to(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);

@@ -41,6 +41,38 @@ struct DecimalInt {
   }
 };
 
+/// The digits of a "%f" as a whole number while a double holds it exactly. With
+/// a power of ten that a double holds exactly too (10^22 is the last), the
+/// number is one multiplication or division of the two, which IEEE arithmetic
+/// rounds correctly: the double strtod would give, without writing the number
+/// out for it. Most typed numbers are such.
+class ExactDecimal {
+ public:
+  void add_digit(char d) {
+    auto digit = static_cast<unsigned>(d - '0');
+    if (digits_ > (kLimit - digit) / 10) exact_ = false;
+    digits_ = digits_ * 10 + digit;
+  }
+  /// The number times 10^exponent, into value; false where it is not exact.
+  bool value(long exponent, bool negative, double& value) const {
+    if (!exact_ || exponent < -kMaxPower || exponent > kMaxPower) return false;
+    auto whole = static_cast<double>(digits_);
+    double power = kPowers[exponent < 0 ? -exponent : exponent];
+    value = exponent < 0 ? whole / power : whole * power;
+    if (negative) value = -value;
+    return true;
+  }
+
+ private:
+  static constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) - 1;
+  static constexpr long kMaxPower = 22;
+  static constexpr double kPowers[kMaxPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits_ = 0;
+  bool exact_ = true;
+};
+
 }  // namespace
 
 bool FormattedInput::take_plain_line() {
@@ -157,14 +189,17 @@ bool FormattedInput::read_real(Real& out) {
   std::string text;
   long extra_exponent = 0;
   int c = peek();
+  bool negative = c == '-';
   if (c == '-' || c == '+') {
-    if (c == '-') text += '-';
+    if (negative) text += '-';
     advance();
   }
   size_t mantissa = 0;
+  ExactDecimal exact;
   auto keep = [&](char d) {
     if (mantissa < kMaxMantissa) text += d;
     ++mantissa;
+    exact.add_digit(d);
   };
   size_t whole = take_digits([&](char d) {
     keep(d);
@@ -200,11 +235,15 @@ bool FormattedInput::read_real(Real& out) {
       if (exp_negative) exponent = -exponent;
     }
   }
-  text += 'e';
-  text += std::to_string(exponent + extra_exponent);
-  // Correctly rounded; beyond the largest double it is HUGE_VAL, below the
-  // smallest a zero of the number's sign.
-  out = store_real(std::strtod(text.c_str(), nullptr));
+  double value;
+  if (!exact.value(exponent + extra_exponent, negative, value)) {
+    text += 'e';
+    text += std::to_string(exponent + extra_exponent);
+    // Correctly rounded; beyond the largest double it is HUGE_VAL, below the
+    // smallest a zero of the number's sign.
+    value = std::strtod(text.c_str(), nullptr);
+  }
+  out = store_real(value);
   return true;
 }
 

@@ -88,41 +88,41 @@ class Graphics {
   /// graphics mode is left off (back to text mode if it was on) and driver gets
   /// kDriverNotFound or kDriverInvalid.
   void initgraph(Integer& driver, Integer& mode, std::string_view directory);
-  // The calls a title screen makes at each restart are defined here, where the
-  // caller's compiler sees them: most are a check and a store, and a check it has
-  // made before it can leave out.
+  // The calls a title screen makes at each restart are defined here, written
+  // into the caller: most are a check and a store, and a check it has made
+  // before it can leave out.
 
   /// The colour of later texts: the low four bits of colour, a palette index.
-  void setcolor(int colour) {
+  [[gnu::always_inline]] void setcolor(int colour) {
     require_graphics();
     colour_ = colour & 15;
   }
   /// Draws text at (x, y) in the current colour, font, size and justification;
   /// each byte is a character of code page 437.
-  void outtextxy(int x, int y, std::string_view text) {
+  [[gnu::always_inline]] void outtextxy(int x, int y, std::string_view text) {
     require_graphics();
     if (recording_) record(x, y, text);
   }
   /// horizontal 0 left, 1 centre, 2 right; vertical 0 bottom, 1 centre, 2 top: where
   /// a text's box stands against its point. A value out of range leaves that
   /// setting as it was.
-  void settextjustify(int horizontal, int vertical) {
+  [[gnu::always_inline]] void settextjustify(int horizontal, int vertical) {
     require_graphics();
     if (horizontal >= 0 && horizontal <= 2) justify_h_ = horizontal;
     if (vertical >= 0 && vertical <= 2) justify_v_ = vertical;
   }
   /// Font 0 (8x8) or 4 (gothic) at a magnification, which is held to 1..10. Texts
   /// are always horizontal: direction is not used.
-  void settextstyle(int font, int /*direction*/, int size) {
+  [[gnu::always_inline]] void settextstyle(int font, int /*direction*/, int size) {
     require_graphics();
     font_ = font;
     size_ = std::clamp(size, 1, kMaxSize);
   }
-  int getmaxx() {
+  [[gnu::always_inline]] int getmaxx() {
     require_graphics();
     return driver_->width - 1;
   }
-  int getmaxy() {
+  [[gnu::always_inline]] int getmaxy() {
     require_graphics();
     return driver_->height - 1;
   }

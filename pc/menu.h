@@ -8,6 +8,7 @@
 
 #include "console/numbers.h"
 #include "pc/navigation.h"
+#include "pc/number_input.h"
 #include "pc/pc.h"
 
 namespace mathsol {
@@ -68,18 +69,45 @@ consteval MenuScreen<N> join_screen(const Menu& menu) {
 template <const Menu& M>
 inline constexpr auto kMenuScreen = join_screen<screen_length(M)>(M);
 
-/// Shows the menu (screen is its joined screen), reads the choice and runs its
-/// item. Choice 0 (also typed as 00) shows the second title screen and ends the
-/// program through exit(1). Yes at back-to-previous shows the menu again. It
-/// returns kGoOn where it asks no prompts, and kRestartMain after yes at
-/// back-to-main.
-Next run_menu(Pc& pc, const Menu& menu, FormatText screen);
+/// The item of a choice, or nullptr for a choice that has none.
+constexpr const MenuItem* item_of(const Menu& menu, Integer choice) {
+  for (const MenuItem& item : menu.items)
+    if (item.choice == choice) return &item;
+  return nullptr;
+}
 
-/// run_menu of the menu M, with its screen joined when the program is compiled.
+/// Choice 0: shows the second title screen and ends the program through exit(1).
+[[noreturn]] void end_at_choice_zero(Pc& pc);
+
+/// Shows the menu M (its screen joined when the program is compiled), reads the
+/// choice and runs its item. Choice 0 (also typed as 00) ends the program
+/// (end_at_choice_zero). Yes at back-to-previous shows the menu again. It returns
+/// kGoOn where it asks no prompts, and kRestartMain after yes at back-to-main.
+/// Each menu has its own copy, in which its texts are constants: the menus' turns
+/// are the program's most common road.
 template <const Menu& M>
 Next run_menu(Pc& pc) {
   constexpr FormatText screen = kMenuScreen<M>.view();
-  return run_menu(pc, M, screen);
+  auto& con = pc.con;
+  // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
+  for (;;) {
+    con.clrscr();
+    con.printf(screen);
+    Integer choice = read_int_or_zero(con);
+    if (choice == 0) end_at_choice_zero(pc);
+    if constexpr (!M.selected.text().empty()) con.printf(M.selected, {choice});
+    const MenuItem* item = item_of(M, choice);
+    if (item)
+      item->run(pc);
+    else
+      con.printf(M.wrong_choice);
+    if constexpr (M.prompts == nullptr) {
+      return Next::kGoOn;
+    } else {
+      if (!item && !M.wrong_choice_prompts) return Next::kGoOn;
+      if (ask_return_prompts(con, *M.prompts) == Next::kRestartMain) return Next::kRestartMain;
+    }
+  }
 }
 
 }  // namespace mathsol

@@ -22,8 +22,13 @@ enum class [[nodiscard]] Next{kGoOn, kRestartMain};
 /// The yes key of every question: y or Y.
 constexpr bool is_yes_key(int key) { return key == 'y' || key == 'Y'; }
 
-/// Prints question, then reads one key; true on the yes key.
-bool ask_yes(Console& con, FormatText question);
+/// Prints question, then reads one key; true on the yes key. (Written into its
+/// callers, where the question is most often a constant: its copy is then a few
+/// moves, and the key is taken where it lies.)
+[[gnu::always_inline]] inline bool ask_yes(Console& con, FormatText question) {
+  con.printf(question);
+  return is_yes_key(con.getch());
+}
 
 /// The two questions asked after a menu's item, in that menu's wording.
 struct ReturnPrompts {
@@ -38,8 +43,16 @@ inline constexpr ReturnPrompts kReturnPrompts = {
     "              <<<|| BACK TO MAIN MENU PRESS Y/N\n",
 };
 
+/// No at both of the prompts: ends the program (exit(1), or abort where the
+/// prompts say so).
+[[noreturn]] void end_after_prompts(Console& con, const ReturnPrompts& prompts);
+
 /// Asks back-to-previous: kGoOn on yes. Otherwise asks back-to-main, where yes is
-/// kRestartMain and no ends the program (exit(1), or abort where the prompts say so).
-Next ask_return_prompts(Console& con, const ReturnPrompts& prompts);
+/// kRestartMain and no ends the program (end_after_prompts).
+[[gnu::always_inline]] inline Next ask_return_prompts(Console& con, const ReturnPrompts& prompts) {
+  if (ask_yes(con, prompts.back_to_previous)) return Next::kGoOn;
+  if (ask_yes(con, prompts.back_to_main)) return Next::kRestartMain;
+  end_after_prompts(con, prompts);
+}
 
 }  // namespace mathsol

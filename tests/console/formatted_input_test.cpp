@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "console/stop.h"
@@ -132,6 +138,35 @@ TEST(ReadReal, Numbers) {
     ASSERT_TRUE(input.in.read_real(v));
     EXPECT_EQ(v, c.expected);
     EXPECT_EQ(input.in.pending(), c.pending_after);
+  }
+}
+
+// Every number is read as strtod rounds it, then to a Real: those read by
+// arithmetic (few digits, a small exponent) and those that need strtod alike,
+// on both sides of where the two meet (16 and 17 digits, powers of ten up to
+// 10^22 and beyond).
+TEST(ReadReal, EveryNumberAsStrtodRoundsIt) {
+  std::mt19937 random(2026);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = pick(0, 3) == 0 ? "-" : "";
+    int digits = pick(1, 19);
+    int point = pick(0, 3) == 0 ? -1 : pick(0, digits);
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + pick(0, 9));
+    }
+    if (pick(0, 1) == 0) text += "e" + std::to_string(pick(-30, 30));
+    double exact = std::strtod(text.c_str(), nullptr);
+    if (std::fabs(exact) > 1e38) continue;  // no Real: the overflow stop, tested below
+    SCOPED_TRACE(text);
+    Input input{text + "\n"};
+    Real v = 0;
+    ASSERT_TRUE(input.in.read_real(v));
+    auto expected = static_cast<Real>(exact);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(v), std::bit_cast<std::uint32_t>(expected));
   }
 }
 
