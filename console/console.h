@@ -134,9 +134,8 @@ class Console {
   /// instruction, which takes several times as long at these lengths.
   static constexpr std::size_t kShortText = 128;
   /// Copies text to to, by the C library's memcpy; returns the end of the copy.
-  /// (Kept from the optimiser's view of its callers, which would make the length
-  /// a constant again.)
-  [[gnu::noipa]] static char* copy_long_text(char* to, std::string_view text);
+  /// (Not written into its callers, where the length would be a constant again.)
+  [[gnu::noinline]] static char* copy_long_text(char* to, std::string_view text);
   /// printf of a text with conversions, formatted into the output in place.
   void print_formatted(FormatText fmt, std::initializer_list<FormatArg> args);
   void counted() {

@@ -34,13 +34,11 @@ struct FormatArg {
   FormatArg(std::string_view s) : kind(Kind::kText), text(s) {}
 
   Kind kind;
-  // The one that kind names; the others are not set (setting them cost every
+  // Only the one that kind names is set (setting the others would cost every
   // printf a few stores for nothing).
-  union {
-    long long whole;
-    double real;
-    std::string_view text;
-  };
+  long long whole;
+  double real;
+  std::string_view text;
 };
 
 /// A printf format and where its first "%" stands. For a literal text, and one

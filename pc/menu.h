@@ -79,15 +79,11 @@ constexpr const MenuItem* item_of(const Menu& menu, Integer choice) {
 /// Choice 0: shows the second title screen and ends the program through exit(1).
 [[noreturn]] void end_at_choice_zero(Pc& pc);
 
-/// Shows the menu M (its screen joined when the program is compiled), reads the
-/// choice and runs its item. Choice 0 (also typed as 00) ends the program
-/// (end_at_choice_zero). Yes at back-to-previous shows the menu again. It returns
-/// kGoOn where it asks no prompts, and kRestartMain after yes at back-to-main.
-/// Each menu has its own copy, in which its texts are constants: the menus' turns
-/// are the program's most common road.
-template <const Menu& M>
-Next run_menu(Pc& pc) {
-  constexpr FormatText screen = kMenuScreen<M>.view();
+/// Shows the menu (screen is its joined screen), reads the choice and runs its
+/// item. Choice 0 (also typed as 00) ends the program (end_at_choice_zero). Yes
+/// at back-to-previous shows the menu again. It returns kGoOn where it asks no
+/// prompts, and kRestartMain after yes at back-to-main.
+[[gnu::always_inline]] inline Next run_menu_turns(Pc& pc, const Menu& menu, FormatText screen) {
   auto& con = pc.con;
   // Each turn is one showing of the menu; yes at back-to-previous is the next turn.
   for (;;) {
@@ -95,19 +91,32 @@ Next run_menu(Pc& pc) {
     con.printf(screen);
     Integer choice = read_int_or_zero(con);
     if (choice == 0) end_at_choice_zero(pc);
-    if constexpr (!M.selected.text().empty()) con.printf(M.selected, {choice});
-    const MenuItem* item = item_of(M, choice);
+    if (!menu.selected.text().empty()) con.printf(menu.selected, {choice});
+    const MenuItem* item = item_of(menu, choice);
     if (item)
       item->run(pc);
     else
-      con.printf(M.wrong_choice);
-    if constexpr (M.prompts == nullptr) {
-      return Next::kGoOn;
-    } else {
-      if (!item && !M.wrong_choice_prompts) return Next::kGoOn;
-      if (ask_return_prompts(con, *M.prompts) == Next::kRestartMain) return Next::kRestartMain;
-    }
+      con.printf(menu.wrong_choice);
+    if (menu.prompts == nullptr || (!item && !menu.wrong_choice_prompts)) return Next::kGoOn;
+    if (ask_return_prompts(con, *menu.prompts) == Next::kRestartMain) return Next::kRestartMain;
   }
+}
+
+/// run_menu_turns of any menu: one copy for all of them.
+Next run_any_menu(Pc& pc, const Menu& menu, FormatText screen);
+
+/// run_menu_turns of the menu M, with its screen joined when the program is
+/// compiled. Where the faces lend their rooms each menu has a copy of its own, in
+/// which its texts are constants and are copied by a few moves (the menus' turns
+/// are the program's most common road); elsewhere (the web page, which must stay
+/// small) they share one.
+template <const Menu& M>
+Next run_menu(Pc& pc) {
+  constexpr FormatText screen = kMenuScreen<M>.view();
+  if constexpr (kFacesLendRooms)
+    return run_menu_turns(pc, M, screen);
+  else
+    return run_any_menu(pc, M, screen);
 }
 
 }  // namespace mathsol
