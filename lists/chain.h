@@ -12,7 +12,7 @@ namespace mathsol {
 template <class T, T* T::*Link>
 class Chain {
  public:
-  explicit Chain(NodeHeap& heap) : heap_(heap) {}
+  explicit Chain(NodeHeap<T>& heap) : heap_(heap) {}
   Chain(const Chain&) = delete;
   Chain& operator=(const Chain&) = delete;
   ~Chain() {
@@ -30,7 +30,7 @@ class Chain {
   void set_head(T* node) { head_ = node; }
 
  private:
-  NodeHeap& heap_;
+  NodeHeap<T>& heap_;
   T* head_ = nullptr;
 };
 

@@ -6,8 +6,8 @@
 
 namespace mathsol {
 
-HeldNode<nod> crea(Pc& pc, NodeHeap& heap) {
-  auto fresh = heap.allocate<nod>();
+HeldNode<nod> crea(Pc& pc, NodeHeap<nod>& heap) {
+  auto fresh = heap.allocate();
   if (!fresh) return fresh;
   pc.con.printf("Enter an integer data\n");
   fresh->inf = read_int_or_zero(pc.con);
@@ -15,7 +15,7 @@ HeldNode<nod> crea(Pc& pc, NodeHeap& heap) {
   return fresh;
 }
 
-nod* Ejoin(Pc& pc, NodeHeap& heap, nod* last) {
+nod* Ejoin(Pc& pc, NodeHeap<nod>& heap, nod* last) {
   auto fresh = crea(pc, heap);
   if (!fresh) return nullptr;
   last->Next = fresh.release();
@@ -27,7 +27,7 @@ void disp(Pc& pc, const nod* P) {
   for (; P != nullptr; P = P->Next) pc.con.printf(" %d->", {P->inf});
 }
 
-void queue(Pc& pc, NodeHeap& heap) {
+void queue(Pc& pc, NodeHeap<nod>& heap) {
   // No clear screen and no title: the first prompt follows the menu and its choice.
   // The tail is kept, so that each append takes the same time however long the queue is.
   Chain<nod, &nod::Next> st(heap);
@@ -43,7 +43,7 @@ void queue(Pc& pc, NodeHeap& heap) {
 }
 
 void queue(Pc& pc) {
-  NodeHeap heap;
+  NodeHeap<nod> heap;
   queue(pc, heap);
 }
 

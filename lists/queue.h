@@ -20,15 +20,15 @@ void queue(Pc& pc);
 /// The queue exercise with its nodes from heap. When no further node can be
 /// allocated the input ends there and what was stored is listed. Every node is
 /// given back when the exercise ends, also when a stop ends it.
-void queue(Pc& pc, NodeHeap& heap);
+void queue(Pc& pc, NodeHeap<nod>& heap);
 
 /// A new node with the integer read for it and Next null; null, with nothing
 /// printed or read, when no node can be allocated.
-HeldNode<nod> crea(Pc& pc, NodeHeap& heap);
+HeldNode<nod> crea(Pc& pc, NodeHeap<nod>& heap);
 /// A new node from crea linked after last, the chain's last node (not null);
 /// returns the new node, the chain's new last one. Null, the chain as it was,
 /// when no node can be allocated.
-nod* Ejoin(Pc& pc, NodeHeap& heap, nod* last);
+nod* Ejoin(Pc& pc, NodeHeap<nod>& heap, nod* last);
 /// Lists the chain from P along Next: " %d->" for every node.
 void disp(Pc& pc, const nod* P);
 

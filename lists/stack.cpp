@@ -6,8 +6,8 @@
 
 namespace mathsol {
 
-HeldNode<node> creat(Pc& pc, NodeHeap& heap) {
-  auto fresh = heap.allocate<node>();
+HeldNode<node> creat(Pc& pc, NodeHeap<node>& heap) {
+  auto fresh = heap.allocate();
   if (!fresh) return fresh;
   pc.con.printf("Enter an integer data\n");
   fresh->info = read_int_or_zero(pc.con);
@@ -15,7 +15,7 @@ HeldNode<node> creat(Pc& pc, NodeHeap& heap) {
   return fresh;
 }
 
-node* bjoin(Pc& pc, NodeHeap& heap, node* p) {
+node* bjoin(Pc& pc, NodeHeap<node>& heap, node* p) {
   auto fresh = creat(pc, heap);
   if (!fresh) return nullptr;
   fresh->next = p;
@@ -27,7 +27,7 @@ void display(Pc& pc, const node* p) {
   for (; p != nullptr; p = p->next) pc.con.printf(" %d-> ", {p->info});
 }
 
-void stack(Pc& pc, NodeHeap& heap) {
+void stack(Pc& pc, NodeHeap<node>& heap) {
   Chain<node, &node::next> start(heap);
   pc.con.clrscr();
   pc.con.printf("\t\t**********************STACK(LIFO)********************\n\n");
@@ -41,7 +41,7 @@ void stack(Pc& pc, NodeHeap& heap) {
 }
 
 void stack(Pc& pc) {
-  NodeHeap heap;
+  NodeHeap<node> heap;
   stack(pc, heap);
 }
 

@@ -20,14 +20,14 @@ void stack(Pc& pc);
 /// The stack exercise with its nodes from heap. When no further node can be
 /// allocated the input ends there and what was stored is listed. Every node is
 /// given back when the exercise ends, also when a stop ends it.
-void stack(Pc& pc, NodeHeap& heap);
+void stack(Pc& pc, NodeHeap<node>& heap);
 
 /// A new node with the integer read for it and next null; null, with nothing
 /// printed or read, when no node can be allocated.
-HeldNode<node> creat(Pc& pc, NodeHeap& heap);
+HeldNode<node> creat(Pc& pc, NodeHeap<node>& heap);
 /// A new node from creat in front of p: returns it, the new top, or null (p
 /// stays the top) when no node can be allocated.
-node* bjoin(Pc& pc, NodeHeap& heap, node* p);
+node* bjoin(Pc& pc, NodeHeap<node>& heap, node* p);
 /// Lists the chain from p along next: " %d-> " for every node.
 void display(Pc& pc, const node* p);
 

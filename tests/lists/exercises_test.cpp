@@ -125,14 +125,14 @@ TEST(StackAndQueue, NoRoomForANodeEndsTheInput) {
     stored.resize(room);
 
     testing::Machine s(keys);
-    NodeHeap stack_heap(room);
+    NodeHeap<node> stack_heap(room);
     EXPECT_FALSE(s.run([&](Pc& pc) { stack(pc, stack_heap); }));
     EXPECT_EQ(last_screen(s.out()), stack_listing(stored));
     EXPECT_EQ(count(s.out(), kPrompt), room);
     EXPECT_EQ(stack_heap.live(), 0u);
 
     testing::Machine q(keys);
-    NodeHeap queue_heap(room);
+    NodeHeap<nod> queue_heap(room);
     EXPECT_FALSE(q.run([&](Pc& pc) { queue(pc, queue_heap); }));
     EXPECT_EQ(last_screen(q.out()), queue_listing(stored));
     EXPECT_EQ(count(q.out(), kPrompt), room);
@@ -146,7 +146,8 @@ TEST(StackAndQueue, NodesAreGivenBackWhenARunIsCutShort) {
   const std::string keys = "1\ny2\ny3\ny4\nn\n";
   for (std::uint64_t limit : {1u, 4u, 6u}) {
     SCOPED_TRACE(limit);
-    NodeHeap stack_heap, queue_heap;
+    NodeHeap<node> stack_heap;
+    NodeHeap<nod> queue_heap;
     testing::Machine s(keys), q(keys);
     s.con().set_read_limit(limit);
     q.con().set_read_limit(limit);
@@ -168,7 +169,7 @@ std::string long_list_keys(int n) {
 // A long chain is listed and given back in a loop, not by recursion.
 TEST(Stack, HundredThousandElements) {
   constexpr int kCount = 100'000;
-  NodeHeap heap;
+  NodeHeap<node> heap;
   testing::Machine m(long_list_keys(kCount));
   EXPECT_FALSE(m.run([&](Pc& pc) { stack(pc, heap); }));
   std::string listing = last_screen(m.out());
@@ -183,7 +184,7 @@ TEST(Stack, HundredThousandElements) {
 // test quick (bench/ measures 100,000 through the program).
 TEST(Queue, ThousandsOfElementsInOrder) {
   constexpr int kCount = 3'000;
-  NodeHeap heap;
+  NodeHeap<nod> heap;
   testing::Machine m(long_list_keys(kCount));
   EXPECT_FALSE(m.run([&](Pc& pc) { queue(pc, heap); }));
   std::vector<int> entered(kCount);
