@@ -37,12 +37,13 @@ test('a paste of 10 million characters neither kills nor freezes the page, and r
   expect(await page.evaluate(() => document.body.dataset.state)).toBe('running');
 });
 
-test('a stack of 600,000 elements is stored and listed: the memory grows', async ({ page }) => {
+test('a stack of 2,500,000 elements is stored and listed: the memory grows', async ({ page }) => {
   test.setTimeout(90_000);
   await open(page);
   await press(page, [' ', 'y', 'B', 'Enter', '1', 'Enter']);
   await expect(screenText(page)).toContainText('Enter an integer data');
-  await paste(page, '5\ny\n'.repeat(599_999) + '7\nn\n');
+  // More nodes than the first 16 MiB hold (a node takes 8 bytes).
+  await paste(page, '5\ny\n'.repeat(2_499_999) + '7\nn\n');
   await worstAnswerUntil(page, () => mathsolFeed.empty(), 60_000);
   await expect(screenText(page)).toContainText('BACK TO PREVIOUS PRESS Y/y', { timeout: 20_000 });
   // Last in, first listed: the 7 heads the list, so it is the start of the
