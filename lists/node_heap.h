@@ -17,6 +17,20 @@
 #include <new>
 #include <type_traits>
 
+// Under the address sanitizer a node given back is marked unusable until it is
+// handed out again, so that a use after its release is caught as it was when
+// every node was an allocation of its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define MATHSOL_NODE_HEAP_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MATHSOL_NODE_HEAP_CHECKED 1
+#endif
+#endif
+#if defined(MATHSOL_NODE_HEAP_CHECKED)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace mathsol {
 
 template <class T>
@@ -48,6 +62,9 @@ class NodeHeap {
   NodeHeap(const NodeHeap&) = delete;
   NodeHeap& operator=(const NodeHeap&) = delete;
   ~NodeHeap() {
+    // The slots on the free list are usable memory again (those inside this
+    // object lie on the stack, where the next frames will need them).
+    for (Slot* slot = free_; slot != nullptr; slot = slot->next_free) mark_usable(slot);
     while (blocks_ != nullptr) {
       Block* older = blocks_->older;
       delete blocks_;
@@ -71,6 +88,7 @@ class NodeHeap {
     Slot* slot = reinterpret_cast<Slot*>(node);
     slot->next_free = free_;
     free_ = slot;
+    mark_unusable(slot);
     --live_;
   }
 
@@ -96,11 +114,23 @@ class NodeHeap {
   Slot* take_slot() noexcept {
     if (free_ != nullptr) {
       Slot* slot = free_;
+      mark_usable(slot);
       free_ = slot->next_free;
       return slot;
     }
     if (unused_ == unused_end_ && !add_block()) return nullptr;
     return unused_++;
+  }
+
+  static void mark_unusable([[maybe_unused]] Slot* slot) {
+#if defined(MATHSOL_NODE_HEAP_CHECKED)
+    ASAN_POISON_MEMORY_REGION(slot, sizeof(Slot));
+#endif
+  }
+  static void mark_usable([[maybe_unused]] Slot* slot) {
+#if defined(MATHSOL_NODE_HEAP_CHECKED)
+    ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(Slot));
+#endif
   }
 
   bool add_block() noexcept {
