@@ -20,25 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "sanitized.h"
 #include "support.h"
 
 namespace mathsol {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The sanitizer runtime reads files of its own (/proc/self/maps and the like).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 /// Every menu once, each reached by a restart of main: the calculation menu's
 /// addition, the stack, decimal to binary, a string's length, and choice 0 of the
@@ -237,7 +225,8 @@ TEST(SystemCalls, StreamFaceSessionReadsOnlyItsDataFiles) {
     if (data_files.count(file)) {
       if (!call.failed()) read.insert(file);
     } else if (!lookup && !loader_file(path) && path != "/proc/self/exe" &&
-               !(kSanitized && path.rfind("/proc/self/", 0) == 0)) {
+               // the sanitizer's runtime reads files of its own (/proc/self/maps and the like)
+               !(testing::kSanitized && path.rfind("/proc/self/", 0) == 0)) {
       ADD_FAILURE() << "opens a file that is not its own data: " << line;
     }
   }

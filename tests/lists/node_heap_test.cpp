@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lists/stack.h"
+#include "sanitized.h"
 
 namespace mathsol {
 namespace {
@@ -117,24 +118,11 @@ TEST(NodeHeap, RoomHoldsWithNodesGivenBack) {
   }
 }
 
-/// The sanitized builds: there a node used after its release must still be caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // A node given back is out of bounds until it is handed out again, wherever it
 // lies (the block inside the heap, or one taken from the C++ heap): the sanitizer
 // stops a program that uses it.
 TEST(NodeHeapDeathTest, ANodeUsedAfterItsReleaseIsCaughtWhenSanitized) {
-  if (!kSanitized) GTEST_SKIP() << "only the sanitized builds catch it";
+  if (!testing::kSanitized) GTEST_SKIP() << "only the sanitized builds catch it";
   for (std::size_t n : {std::size_t{1}, std::size_t{40}}) {
     SCOPED_TRACE(n);
     EXPECT_DEATH(
