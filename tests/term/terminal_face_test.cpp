@@ -34,6 +34,14 @@ void expect_restored(const PtyTerminal& t) {
   EXPECT_TRUE(t.cursor_visible());
 }
 
+/// Ends the program by SIGTERM: it ends by that signal (128 + 15), the terminal
+/// given back.
+void end_by_sigterm(PtyTerminal& t) {
+  t.send_signal(SIGTERM);
+  EXPECT_EQ(t.wait_exit(), 143);
+  expect_restored(t);
+}
+
 /// Runs to the main menu: the title screen's key, then yes.
 void to_main_menu(PtyTerminal& t) {
   ASSERT_TRUE(t.wait_for(kPressAnyKey)) << t.screen();
@@ -477,9 +485,7 @@ TEST(TerminalFace, KeysThatComeWithAStopDoNotLeaveItReadingInTheShellsModes) {
   }
   t.type("y");
   ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
-  t.send_signal(SIGTERM);
-  EXPECT_EQ(t.wait_exit(), 143);
-  expect_restored(t);
+  end_by_sigterm(t);
 }
 
 TEST(TerminalFace, OutputStoppedWhileItWasSuspendedDoesNotHoldItWhenContinued) {
@@ -514,9 +520,7 @@ TEST(TerminalFace, StoppedAndContinuedItTakesItsModesBack) {
   EXPECT_FALSE(testing::same_modes(t.modes(), cooked));
   t.type("y");  // one key, no Enter: taken at once only in the program's modes
   ASSERT_TRUE(t.wait_for(kChoicePrompt)) << t.screen();
-  t.send_signal(SIGTERM);
-  EXPECT_EQ(t.wait_exit(), 143);
-  expect_restored(t);
+  end_by_sigterm(t);
 }
 
 /// A kind of terminal a user may have.
@@ -755,9 +759,7 @@ TEST(TerminalFace, SixelTerminalGetsThePicture) {
   EXPECT_EQ(t.screen(), "");  // no text under the picture
   t.type(" ");
   ASSERT_TRUE(t.wait_for(kStartQuestion)) << t.screen();
-  t.send_signal(SIGTERM);
-  EXPECT_EQ(t.wait_exit(), 143);
-  expect_restored(t);
+  end_by_sigterm(t);
 }
 
 TEST(TerminalFace, ASixelPictureIsNeverLargerThanTheTerminalTakesAndIsCentred) {
